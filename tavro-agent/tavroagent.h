@@ -1,0 +1,21 @@
+#ifndef TAVROAGENT_H
+#define TAVROAGENT_H
+
+#include <QObject>
+
+class TavroAgentObject;
+
+class TavroAgent : public QObject
+{
+public:
+    explicit TavroAgent(QObject *parent = nullptr);
+    ~TavroAgent() override = default;
+
+    void startTavroAgent();
+    void stopTavroAgent();
+
+private:
+    TavroAgentObject *m_tavroAgnetObject = nullptr;
+};
+
+#endif // TAVROAGENT_H

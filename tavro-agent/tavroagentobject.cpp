@@ -1,0 +1,19 @@
+#include "tavroagentobject.h"
+
+#include "tavrosecretagent.h"
+
+TavroAgentObject::TavroAgentObject(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TavroAgentObject::~TavroAgentObject()
+{
+    delete m_secretAgnet;
+    m_secretAgnet = nullptr;
+}
+
+void TavroAgentObject::onInitAgent()
+{
+    m_secretAgnet = new TavroSecretAgent(QStringLiteral("tavroagent"), nullptr);
+}

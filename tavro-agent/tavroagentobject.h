@@ -1,0 +1,22 @@
+#ifndef TAVROAGENTOBJECT_H
+#define TAVROAGENTOBJECT_H
+
+#include <QObject>
+
+class TavroSecretAgent;
+
+class TavroAgentObject : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TavroAgentObject(QObject *parent = nullptr);
+    ~TavroAgentObject() override;
+
+public Q_SLOTS:
+    void onInitAgent();
+
+private:
+    TavroSecretAgent *m_secretAgnet = nullptr;
+};
+
+#endif // TAVROAGENTOBJECT_H

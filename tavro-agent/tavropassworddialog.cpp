@@ -1,0 +1,201 @@
+#include "tavropassworddialog.h"
+
+#include <tavrosdk-qtwidgets/tpasswordedit.h>
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegExp>
+#include <QRegExpValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int autoCancelMs = 30000;
+
+// Any character but control characters: Wi-Fi passphrases may hold blanks and
+// quotes, 802.1X and VPN passwords any letter.
+const QString passwordPattern = QStringLiteral("^[^\\x0000-\\x001f\\x007f-\\x009f]+$");
+}
+
+TavroPasswordDialog::TavroPasswordDialog(QString dialogType, QString connectionID, QWidget *parent)
+    : QDialog(parent)
+    , dialogType(std::move(dialogType))
+    , connectionID(std::move(connectionID))
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowFlags(Qt::Dialog);
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("tavro-network")));
+    setWindowTitle(this->connectionID);
+    initUI(this->dialogType);
+    setWindowFlags(Qt::MSWindowsFixedSizeDialogHint);
+
+    connect(m_connectBtn, &QPushButton::clicked, this, &TavroPasswordDialog::login);
+    connect(m_exitBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_sdkPasswdEdit, &QLineEdit::textChanged, this, &TavroPasswordDialog::onTextChanged);
+    if (m_usrLineEdit) {
+        connect(m_usrLineEdit, &QLineEdit::textChanged, this, &TavroPasswordDialog::onTextChanged);
+    }
+
+    QTimer::singleShot(autoCancelMs, Qt::CoarseTimer, this, &QDialog::reject);
+}
+
+TavroPasswordDialog::~TavroPasswordDialog() = default;
+
+void TavroPasswordDialog::initUI(QString dialogType)
+{
+    const bool twoFields = !dialogType.isEmpty();
+
+    QFont fontTitle;
+    fontTitle.setPointSizeF(13.5);
+    fontTitle.setWeight(QFont::Bold);
+    QFont fontNormal;
+    fontNormal.setPointSizeF(11.5);
+    fontNormal.setWeight(QFont::Normal);
+
+    auto *picture = new QLabel(this);
+    picture->setPixmap(QPixmap(QStringLiteral(":/authorize.svg")));
+    picture->setFixedSize(48, 48);
+    picture->setContentsMargins(0, 0, 0, 0);
+
+    auto *titleLabel = new QLabel(tr("Wi-Fi authentication required"), this);
+    titleLabel->setFont(fontTitle);
+
+    auto *tipLabel = new QLabel(tr("Access wireless networks") + QLatin1Char(' ') + connectionID + QLatin1Char(' ') + tr("needs password or encryption key"), this);
+    tipLabel->setFont(fontNormal);
+    tipLabel->setFixedSize(328, 48);
+    tipLabel->setAlignment(Qt::AlignTop);
+    tipLabel->setWordWrap(true);
+
+    auto *pwdLabel = new QLabel(tr("password"), this);
+    pwdLabel->setFont(fontNormal);
+
+    m_sdkPasswdEdit = new tavrokit::TPasswordEdit(this);
+    m_sdkPasswdEdit->setFixedSize(twoFields ? 270 : 278, 48);
+    m_sdkPasswdEdit->setClearButtonEnabled(false);
+    m_sdkPasswdEdit->setEchoModeBtnVisible(true);
+    m_sdkPasswdEdit->setAttribute(Qt::WA_InputMethodEnabled, true);
+    m_sdkPasswdEdit->setValidator(new QRegExpValidator(QRegExp(passwordPattern, Qt::CaseSensitive, QRegExp::RegExp), this));
+    setFixedSize(446, twoFields ? 339 : 283);
+
+    QLabel *userNameLabel = nullptr;
+    if (twoFields) {
+        userNameLabel = new QLabel(tr("user name"), this);
+        userNameLabel->setFont(fontNormal);
+        m_usrLineEdit = new QLineEdit(this);
+        m_usrLineEdit->setFixedSize(270, 48);
+    }
+
+    m_connectBtn = new QPushButton(tr("Connect"), this);
+    m_connectBtn->setFont(fontNormal);
+    m_connectBtn->setFixedSize(112, 56);
+    m_exitBtn = new QPushButton(tr("Cancel"), this);
+    m_exitBtn->setFont(fontNormal);
+    m_exitBtn->setFixedSize(112, 56);
+
+    auto *mainVBoxLayout = new QVBoxLayout(this);
+    mainVBoxLayout->setContentsMargins(24, 24, 24, 24);
+    mainVBoxLayout->setSpacing(24);
+
+    auto *hBoxLayout = new QHBoxLayout;
+    hBoxLayout->setContentsMargins(0, 0, 0, 0);
+    hBoxLayout->setSpacing(24);
+    hBoxLayout->addWidget(picture);
+    hBoxLayout->setAlignment(picture, Qt::AlignTop);
+
+    auto *contentLayout = new QVBoxLayout;
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(16);
+    contentLayout->setAlignment(Qt::AlignTop);
+    contentLayout->addWidget(titleLabel);
+    contentLayout->addWidget(tipLabel);
+    if (twoFields) {
+        auto *userNameLayout = new QHBoxLayout;
+        userNameLayout->setContentsMargins(0, 0, 0, 0);
+        userNameLayout->setSpacing(8);
+        userNameLayout->addWidget(userNameLabel);
+        userNameLayout->addWidget(m_usrLineEdit);
+        contentLayout->addLayout(userNameLayout);
+    }
+    auto *pwdLayout = new QHBoxLayout;
+    pwdLayout->setContentsMargins(0, 0, 0, 0);
+    pwdLayout->setSpacing(twoFields ? 24 : 16);
+    pwdLayout->addWidget(pwdLabel);
+    pwdLayout->addWidget(m_sdkPasswdEdit);
+    contentLayout->addLayout(pwdLayout);
+    hBoxLayout->addLayout(contentLayout);
+
+    auto *btnLayout = new QHBoxLayout;
+    btnLayout->setContentsMargins(0, 0, 0, 0);
+    btnLayout->setSpacing(16);
+    btnLayout->addStretch(0);
+    btnLayout->addWidget(m_exitBtn);
+    btnLayout->addWidget(m_connectBtn);
+
+    mainVBoxLayout->addLayout(hBoxLayout);
+    mainVBoxLayout->addLayout(btnLayout);
+}
+
+QString TavroPasswordDialog::getPassword() const
+{
+    return m_sdkPasswdEdit->text();
+}
+
+void TavroPasswordDialog::setPassword(QString password)
+{
+    m_sdkPasswdEdit->setText(password);
+    m_sdkPasswdEdit->setFocus(Qt::OtherFocusReason);
+}
+
+QString TavroPasswordDialog::getUserName() const
+{
+    return m_usrLineEdit->text();
+}
+
+void TavroPasswordDialog::setUserName(QString name)
+{
+    m_usrLineEdit->setText(name);
+}
+
+void TavroPasswordDialog::setPasswordMinimumLength(int length)
+{
+    passwordMinLength = length;
+    // Nothing disables "Connect" before the first edit; only a filled field is judged again.
+    if (!m_sdkPasswdEdit->text().isEmpty()) {
+        onTextChanged(m_sdkPasswdEdit->text());
+    }
+}
+
+int TavroPasswordDialog::passwordMinimumLength() const
+{
+    return passwordMinLength;
+}
+
+void TavroPasswordDialog::login()
+{
+    const bool passwordGiven = !m_sdkPasswdEdit->text().isEmpty();
+    if (passwordGiven && (!m_usrLineEdit || !m_usrLineEdit->text().isEmpty())) {
+        accept();
+        return;
+    }
+    m_sdkPasswdEdit->clear();
+    if (m_usrLineEdit) {
+        m_usrLineEdit->clear();
+        m_usrLineEdit->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TavroPasswordDialog::onTextChanged(const QString &text)
+{
+    if (text.isEmpty()) {
+        m_connectBtn->setEnabled(false);
+    } else if (m_usrLineEdit) {
+        m_connectBtn->setEnabled(!m_usrLineEdit->text().isEmpty() && !m_sdkPasswdEdit->text().isEmpty());
+    } else {
+        m_connectBtn->setEnabled(m_sdkPasswdEdit->text().length() >= passwordMinLength);
+    }
+}

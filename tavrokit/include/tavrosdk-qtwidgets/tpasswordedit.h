@@ -1,0 +1,31 @@
+#ifndef TAVROKIT_TPASSWORDEDIT_H
+#define TAVROKIT_TPASSWORDEDIT_H
+
+#include <QLineEdit>
+
+class QAction;
+
+namespace tavrokit {
+
+// A line edit for secrets: masked by default, with an optional button that
+// shows the typed text readable while it is toggled on.
+class TPasswordEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TPasswordEdit(QWidget *parent = nullptr);
+    ~TPasswordEdit() override = default;
+
+    void setClearButtonEnabled(bool enable);
+    void setEchoModeBtnVisible(bool visible);
+    bool isEchoModeBtnVisible() const;
+
+private:
+    void updateEchoModeAction();
+
+    QAction *m_echoModeAction = nullptr;
+};
+
+} // namespace tavrokit
+
+#endif // TAVROKIT_TPASSWORDEDIT_H
