@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
+#include <QDBusReply>
 #include <QDebug>
 
 namespace {
@@ -62,6 +63,22 @@ void TavroSecretAgent::replyError(Error error, const QString &explanation)
     setDelayedReply(true);
 }
 
+bool TavroSecretAgent::callerIsNetworkManager()
+{
+    // Secrets go to NetworkManager only: any other peer on the system bus
+    // could otherwise read the user's keyring through us.
+    if (!calledFromDBus()) {
+        return true;
+    }
+    const QDBusReply<QString> owner = connection().interface()->serviceOwner(QStringLiteral("org.freedesktop.NetworkManager"));
+    if (owner.isValid() && owner.value() == message().service()) {
+        return true;
+    }
+    agentWarning() << "refused a call from" << message().service();
+    replyError(NotAuthorized, QStringLiteral("only NetworkManager may call this agent"));
+    return false;
+}
+
 NMVariantMapMap TavroSecretAgent::GetSecrets(const NMVariantMapMap &connection,
                                              const QDBusObjectPath &connection_path,
                                              const QString &setting_name,
@@ -73,6 +90,9 @@ NMVariantMapMap TavroSecretAgent::GetSecrets(const NMVariantMapMap &connection,
     Q_UNUSED(setting_name)
     Q_UNUSED(hints)
     Q_UNUSED(flags)
+    if (!callerIsNetworkManager()) {
+        return {};
+    }
     return {};
 }
 
@@ -86,10 +106,16 @@ void TavroSecretAgent::SaveSecrets(const NMVariantMapMap &connection, const QDBu
 {
     Q_UNUSED(connection)
     Q_UNUSED(connection_path)
+    if (!callerIsNetworkManager()) {
+        return;
+    }
 }
 
 void TavroSecretAgent::DeleteSecrets(const NMVariantMapMap &connection, const QDBusObjectPath &connection_path)
 {
     Q_UNUSED(connection)
     Q_UNUSED(connection_path)
+    if (!callerIsNetworkManager()) {
+        return;
+    }
 }

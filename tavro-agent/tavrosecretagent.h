@@ -30,6 +30,7 @@ public Q_SLOTS:
 private:
     // Every error NetworkManager is to see goes through here.
     void replyError(Error error, const QString &explanation);
+    bool callerIsNetworkManager();
 
     bool saveOneSecret(QString &connectUuid, QString settingName, QString secretKey, QString &secretValue, QString &displayName);
     bool removeConnectionSecrets(const QString &connectUuid, const QStringList &keptKeys = {});
