@@ -4,8 +4,7 @@
 
 TavroAgent::TavroAgent(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void TavroAgent::startTavroAgent()
 {

@@ -4,8 +4,7 @@
 
 TavroAgentObject::TavroAgentObject(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 TavroAgentObject::~TavroAgentObject()
 {

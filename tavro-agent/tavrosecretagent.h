@@ -4,6 +4,8 @@
 #include <NetworkManagerQt/SecretAgent>
 
 #include <QMap>
+#include <QPair>
+#include <QSet>
 #include <QString>
 
 typedef struct _GList GList;
@@ -18,11 +20,8 @@ public:
     ~TavroSecretAgent() override;
 
 public Q_SLOTS:
-    NMVariantMapMap GetSecrets(const NMVariantMapMap &connection,
-                               const QDBusObjectPath &connection_path,
-                               const QString &setting_name,
-                               const QStringList &hints,
-                               uint flags) override;
+    NMVariantMapMap GetSecrets(
+        const NMVariantMapMap &connection, const QDBusObjectPath &connection_path, const QString &setting_name, const QStringList &hints, uint flags) override;
     void CancelGetSecrets(const QDBusObjectPath &connection_path, const QString &setting_name) override;
     void SaveSecrets(const NMVariantMapMap &connection, const QDBusObjectPath &connection_path) override;
     void DeleteSecrets(const NMVariantMapMap &connection, const QDBusObjectPath &connection_path) override;
@@ -33,7 +32,8 @@ private:
     bool callerIsNetworkManager();
 
     bool saveOneSecret(QString &connectUuid, QString settingName, QString secretKey, QString &secretValue, QString &displayName);
-    bool removeConnectionSecrets(const QString &connectUuid, const QStringList &keptKeys = {});
+    // Removes the connection's items but those named (setting name, setting key) in kept.
+    void removeConnectionSecrets(const QString &connectUuid, const QSet<QPair<QString, QString>> &kept);
 
     void getSecretFromKeyring(GList *p_secretList, const QString &settingName, QString connectType, NMVariantMapMap &secretMap);
     bool hintIsFind(GList *p_secretList, const QStringList &hints);
@@ -57,17 +57,21 @@ private:
 
     void askSecretForEnterpriceWireless(const NMVariantMapMap &connection, const QString settingName, NMVariantMapMap &secretMap);
     void askSecretForTls(QVariantMap securityMap, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID);
-    void askSecretWithIdentityAndPassword(QVariantMap securityMap,
-                                          QString userKey,
-                                          QString passwordKey,
-                                          const QString &settingName,
-                                          NMVariantMapMap &secretMap,
-                                          QString connectionID);
+    void askSecretWithIdentityAndPassword(
+        QVariantMap securityMap, QString userKey, QString passwordKey, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID);
 
     void askSecretForVpn(const NMVariantMapMap &connection, const QString settingName, NMVariantMapMap &secretMap);
 
     QMap<QString, QString> enterpriceInfo;
     QMap<QString, QString> wirelessInfo;
+
+    // What the SaveSecrets call in progress stored, so that it removes only what it replaced.
+    struct StoreRecord
+    {
+        QSet<QPair<QString, QString>> stored;
+        bool failed = false;
+    };
+    StoreRecord *m_storeRecord = nullptr;
 };
 
 #endif // TAVROSECRETAGENT_H
