@@ -14,13 +14,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 constexpr int autoCancelMs = 30000;
 
 // Any character but control characters: Wi-Fi passphrases may hold blanks and
 // quotes, 802.1X and VPN passwords any letter.
 const QString passwordPattern = QStringLiteral("^[^\\x0000-\\x001f\\x007f-\\x009f]+$");
-}
+} // namespace
 
 TavroPasswordDialog::TavroPasswordDialog(QString dialogType, QString connectionID, QWidget *parent)
     : QDialog(parent)
@@ -65,7 +67,8 @@ void TavroPasswordDialog::initUI(QString dialogType)
     auto *titleLabel = new QLabel(tr("Wi-Fi authentication required"), this);
     titleLabel->setFont(fontTitle);
 
-    auto *tipLabel = new QLabel(tr("Access wireless networks") + QLatin1Char(' ') + connectionID + QLatin1Char(' ') + tr("needs password or encryption key"), this);
+    auto *tipLabel =
+        new QLabel(tr("Access wireless networks") + QLatin1Char(' ') + connectionID + QLatin1Char(' ') + tr("needs password or encryption key"), this);
     tipLabel->setFont(fontNormal);
     tipLabel->setFixedSize(328, 48);
     tipLabel->setAlignment(Qt::AlignTop);
@@ -168,11 +171,6 @@ void TavroPasswordDialog::setPasswordMinimumLength(int length)
     if (!m_sdkPasswdEdit->text().isEmpty()) {
         onTextChanged(m_sdkPasswdEdit->text());
     }
-}
-
-int TavroPasswordDialog::passwordMinimumLength() const
-{
-    return passwordMinLength;
 }
 
 void TavroPasswordDialog::login()

@@ -27,9 +27,8 @@ public:
     void setUserName(QString name);
 
     // The password-only form asks for a WPA key (8 characters) by default;
-    // WEP keys and VPN one-time codes are shorter.
+    // WEP keys (5 or 13) and VPN one-time codes are shorter.
     void setPasswordMinimumLength(int length);
-    int passwordMinimumLength() const;
 
 private Q_SLOTS:
     void login();

@@ -7,8 +7,8 @@ class QAction;
 
 namespace tavrokit {
 
-// A line edit for secrets: masked by default, with an optional button that
-// shows the typed text readable while it is toggled on.
+// A line edit for secrets: masked by default, with an optional eye button in
+// the field that switches between masked and readable text.
 class TPasswordEdit : public QLineEdit
 {
     Q_OBJECT
