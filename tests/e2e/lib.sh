@@ -1,0 +1,117 @@
+# Helpers of the end-to-end tests. Sourced by each test, which runs inside
+# "scripts/sandbox run": the buses, the keyring, the display, NetworkManager and
+# the agent are up, and TAVRO_SANDBOX* describe them.
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# Every secret a test uses is listed here, for the check of the agent's log.
+secrets_file="$TAVRO_SANDBOX_LOGS/secrets"
+: >"$secrets_file"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+step() {
+    echo "-- $*"
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+use_secret() {
+    printf '%s\n' "$1" >>"$secrets_file"
+}
+
+nm_log() {
+    cat "$TAVRO_SANDBOX_LOGS/networkmanager.log"
+}
+
+uuid_of() {
+    nmcli -g connection.uuid connection show "$1"
+}
+
+# The agent's unique name on the system bus, from its latest registration.
+agent_bus_name() {
+    nm_log | sed -n 's|.*agent\[[0-9a-f]*,\(:[0-9.]*\)/tavroagent/0\]: agent registered.*|\1|p' | tail -n 1
+}
+
+# Lines of one connection's keyring items, without the time stamps, sorted.
+# secret-tool writes the attributes to stderr and the rest to stdout, so the
+# order of the two is not to be trusted.
+keyring_lines() {
+    secret-tool search --all --unlock connection-uuid "$1" 2>&1 |
+        grep -v -e '^created = ' -e '^modified = ' | LC_ALL=C sort
+}
+
+keyring_item_count() {
+    keyring_lines "$1" | grep -c '^\[/' || true
+}
+
+# Exactly one item for the connection, with exactly these attributes, label and secret.
+expect_keyring_item() {
+    local uuid=$1 setting=$2 key=$3 label=$4 secret=$5 expected actual
+    expected=$(printf '%s\n' \
+        "attribute.connection-uuid = $uuid" \
+        "attribute.setting-key = $key" \
+        "attribute.setting-name = $setting" \
+        "label = $label" \
+        "schema = org.freedesktop.NetworkManager.Connection" \
+        "secret = $secret" | LC_ALL=C sort)
+    actual=$(keyring_lines "$uuid" | grep -v '^\[/')
+    [ "$(keyring_item_count "$uuid")" = 1 ] && [ "$actual" = "$expected" ] ||
+        fail "keyring items of $uuid:
+$(keyring_lines "$uuid")
+expected one item:
+$expected"
+}
+
+expect_no_keyring_item() {
+    [ "$(keyring_item_count "$1")" = 0 ] || fail "keyring still holds items of $1:
+$(keyring_lines "$1")"
+}
+
+# The one visible window titled exactly $1 (the dialog's title is the
+# connection's name), waiting up to 15 s for it.
+dialog_window() {
+    local ids
+    ids=$(timeout 15 xdotool search --sync --onlyvisible --name "^$1\$") || fail "no dialog titled '$1' appeared"
+    [ "$(wc -l <<<"$ids")" = 1 ] || fail "more than one dialog titled '$1': $ids"
+    echo "$ids"
+}
+
+dialog_gone() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null
+}
+
+screenshot() {
+    import -display "$DISPLAY" -window root "$1"
+    step "screenshot: $1"
+}
+
+# Clicks the dialog's "Connect" button with the real (XTEST) pointer: it sits
+# in the bottom right corner, 112 x 56 inside the 24 pixel margins.
+press_connect() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + WIDTH - 24 - 56)) $((Y + HEIGHT - 24 - 28)) click 1
+}
+
+# The flags of every GetSecrets call NetworkManager made to the agent, one a
+# line, as recorded on the wire by dbus-monitor (the call's last argument, the
+# only top-level uint32).
+getsecrets_flags() {
+    local agent
+    agent=$(agent_bus_name)
+    awk -v agent="$agent" '
+        /^(method call|method return|error|signal) / { inside = /member=GetSecrets$/ && index($0, "destination=" agent " ") }
+        inside && /^   uint32 / { print $2 }' "$TAVRO_SANDBOX_LOGS/system-bus-monitor.log"
+}
