@@ -78,7 +78,10 @@ void TavroPasswordDialog::initUI(QString dialogType)
     pwdLabel->setFont(fontNormal);
 
     m_sdkPasswdEdit = new tavrokit::TPasswordEdit(this);
-    m_sdkPasswdEdit->setFixedSize(twoFields ? 270 : 278, 48);
+    // The labels are wider than the row leaves beside a 278 (270) pixel field:
+    // the field gives way, so that it stays inside the fixed-size window.
+    m_sdkPasswdEdit->setFixedHeight(48);
+    m_sdkPasswdEdit->setMaximumWidth(twoFields ? 270 : 278);
     m_sdkPasswdEdit->setClearButtonEnabled(false);
     m_sdkPasswdEdit->setEchoModeBtnVisible(true);
     m_sdkPasswdEdit->setAttribute(Qt::WA_InputMethodEnabled, true);
@@ -90,7 +93,8 @@ void TavroPasswordDialog::initUI(QString dialogType)
         userNameLabel = new QLabel(tr("user name"), this);
         userNameLabel->setFont(fontNormal);
         m_usrLineEdit = new QLineEdit(this);
-        m_usrLineEdit->setFixedSize(270, 48);
+        m_usrLineEdit->setFixedHeight(48);
+        m_usrLineEdit->setMaximumWidth(270);
     }
 
     m_connectBtn = new QPushButton(tr("Connect"), this);

@@ -122,14 +122,18 @@ void TestPasswordDialog::forms()
 
     QCOMPARE(dialog.minimumSize(), dialogSize);
     QCOMPARE(dialog.maximumSize(), dialogSize);
-    QCOMPARE(form.password->minimumSize(), passwordSize);
     QCOMPARE(form.password->maximumSize(), passwordSize);
+    QCOMPARE(form.password->minimumHeight(), passwordSize.height());
+    // Every field stays inside the fixed-size window, whatever its label's width.
+    dialog.layout()->activate();
+    QVERIFY2(dialog.rect().contains(form.password->geometry()), "the password field leaves the window");
     QCOMPARE(rowOf(dialog, form.password)->spacing(), passwordRowSpacing);
     if (dialogType.isEmpty()) {
         QVERIFY(!form.userName);
     } else {
         QVERIFY(form.userName);
         QCOMPARE(form.userName->maximumSize(), QSize(270, 48));
+        QVERIFY2(dialog.rect().contains(form.userName->geometry()), "the user-name field leaves the window");
         QCOMPARE(rowOf(dialog, form.userName)->spacing(), 8);
     }
 
