@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # Helpers of the end-to-end tests. Sourced by each test, which runs inside
 # "scripts/sandbox run": the buses, the keyring, the display, NetworkManager and
 # the agent are up, and TAVRO_SANDBOX* describe them.
 set -euo pipefail
 
+# shellcheck disable=SC2034 # for the tests that call scripts/
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Every secret a test uses is listed here, for the check of the agent's log.
 secrets_file="$TAVRO_SANDBOX_LOGS/secrets"
@@ -33,6 +35,13 @@ use_secret() {
 
 nm_log() {
     cat "$TAVRO_SANDBOX_LOGS/networkmanager.log"
+}
+
+# Whether NetworkManager's log, from line $2 on (default: all), has a line
+# matching $1. It reads to the end: "grep -q" would stop the writer of the
+# pipe early, which pipefail counts as a failure.
+nm_logged() {
+    nm_log | tail -n +"${2:-1}" | grep -c -- "$1" >/dev/null
 }
 
 uuid_of() {
@@ -100,9 +109,12 @@ screenshot() {
 # Clicks the dialog's "Connect" button with the real (XTEST) pointer: it sits
 # in the bottom right corner, 112 x 56 inside the 24 pixel margins.
 press_connect() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + WIDTH - 24 - 56)) $((Y + HEIGHT - 24 - 28)) click 1
+    local -A geometry
+    local key value
+    while IFS='=' read -r key value; do
+        geometry[$key]=$value
+    done < <(xdotool getwindowgeometry --shell "$1")
+    xdotool mousemove $((geometry[X] + geometry[WIDTH] - 24 - 56)) $((geometry[Y] + geometry[HEIGHT] - 24 - 28)) click 1
 }
 
 # The flags of every GetSecrets call NetworkManager made to the agent, one a
@@ -114,4 +126,19 @@ getsecrets_flags() {
     awk -v agent="$agent" '
         /^(method call|method return|error|signal) / { inside = /member=GetSecrets$/ && index($0, "destination=" agent " ") }
         inside && /^   uint32 / { print $2 }' "$TAVRO_SANDBOX_LOGS/system-bus-monitor.log"
+}
+
+# "nmcli -s -g FIELD connection show NAME". nmcli 1.42 now and then prints an
+# empty value: the agent's answer makes NetworkManager signal "Updated" before
+# it replies, and nmcli's re-read of the settings (which carry no secrets) can
+# overtake the reply, although the reply on the wire holds the secret. So an
+# empty answer is asked for again, twice at most; a wrong one is not.
+show_secret() {
+    local value attempt
+    for attempt in 1 2 3; do
+        value=$(nmcli -s -g "$2" connection show "$1")
+        [ -z "$value" ] || break
+        step "nmcli -s printed nothing (attempt $attempt)" >&2
+    done
+    printf '%s\n' "$value"
 }

@@ -3,6 +3,7 @@
 # the secrets they used, nor any piece of one that the "key=value" form of VPN
 # secrets would cut out.
 # Usage: no-secrets.sh LOGS RUN...   (reads LOGS/RUN/agent.log and LOGS/RUN/secrets)
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 logs=$1

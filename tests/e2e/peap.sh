@@ -5,6 +5,7 @@
 # NetworkManager and the keyring; answered with Escape, the request ends as
 # cancelled by the user. (wpa_supplicant is not on the sandbox's bus, so each
 # activation fails afterwards: only the secrets part is under test.)
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 add_profile() {
@@ -42,7 +43,7 @@ press_connect "$window"
 wait_for 10 dialog_gone "$name" || fail "the dialog stayed open after Connect"
 finish_activation >/dev/null
 [ "$(getsecrets_flags)" = 5 ] || fail "GetSecrets flags on the wire: $(getsecrets_flags | xargs)"
-nm_log | grep -q "$uuid\\].*(802-1x:0x[0-9a-f]*) secrets returned from agent $agent\$" ||
+nm_logged "$uuid\\].*(802-1x:0x[0-9a-f]*) secrets returned from agent $agent\$" ||
     fail "NetworkManager did not take the password from the agent"
 expect_keyring_item "$uuid" 802-1x password "Network secret for $name/802-1x/password" "$password"
 
@@ -63,7 +64,7 @@ wait_for 10 dialog_gone "$name" || fail "the dialog stayed open after Escape"
 [ "$(finish_activation)" != 0 ] || fail "the activation succeeded although the user cancelled"
 grep -q "Secrets were required, but not provided" "$TAVRO_SANDBOX_LOGS/activation-escape.out" ||
     fail "nmcli: $(cat "$TAVRO_SANDBOX_LOGS/activation-escape.out")"
-nm_log | grep -q "$uuid\\].*(802-1x:0x[0-9a-f]*) secrets request error: User canceled the secrets request.\$" ||
+nm_logged "$uuid\\].*(802-1x:0x[0-9a-f]*) secrets request error: User canceled the secrets request.\$" ||
     fail "NetworkManager did not see a cancel by the user"
 grep -q "error_name=org.freedesktop.NetworkManager.SecretAgent.UserCanceled" \
     "$TAVRO_SANDBOX_LOGS/system-bus-monitor.log" || fail "the agent did not answer UserCanceled"

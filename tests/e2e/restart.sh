@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # NetworkManager stopped and started again: the agent registers again on its
 # own within a few seconds, and the next secret request is answered by it.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # NetworkManager's own time stamp of the last log line matching $1.
@@ -33,7 +34,7 @@ registered=$(nm_time "/tavroagent/[0-9]*\\]: agent registered")
 awk -v s="$started" -v r="$registered" 'BEGIN { printf "-- the agent registered again %.3f s after NetworkManager started\n", r - s }'
 
 step "the next request is answered by the agent"
-shown=$(nmcli -s -g 802-11-wireless-security.psk connection show "$name")
+shown=$(show_secret "$name" 802-11-wireless-security.psk)
 [ "$shown" = "$psk" ] || fail "nmcli -s showed '$shown'"
-nm_log | tail -n +$((lines_before + 1)) | grep -q "secrets returned from agent $(agent_bus_name)\$" || fail "NetworkManager did not take the key from the agent"
+nm_logged "secrets returned from agent $(agent_bus_name)\$" $((lines_before + 1)) || fail "NetworkManager did not take the key from the agent"
 step "ok"

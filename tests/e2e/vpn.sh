@@ -3,6 +3,7 @@
 # the keyring item and its label, and the password back through "nmcli -s",
 # whole also when it holds "=" and blanks. No plugin needs to be installed:
 # NetworkManager keeps and asks for a VPN profile's secrets without one.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 service=org.freedesktop.NetworkManager.openvpn
@@ -23,9 +24,9 @@ for name in "${!passwords[@]}"; do
     ! grep -rqF -- "$password" "$TAVRO_SANDBOX/nm/system-connections" || fail "NetworkManager kept the agent-owned password in its profile"
 
     step "$name: show -s gives the password back whole"
-    shown=$(nmcli -s -g vpn.secrets connection show "$name")
+    shown=$(show_secret "$name" vpn.secrets)
     [ "$shown" = "password = $password" ] || fail "nmcli -s showed '$shown'"
-    nm_log | grep -q "$uuid\].*(vpn:0x[0-9a-f]*) secrets returned from agent $(agent_bus_name)\$" ||
+    nm_logged "$uuid\].*(vpn:0x[0-9a-f]*) secrets returned from agent $(agent_bus_name)\$" ||
         fail "NetworkManager did not take the password from the agent"
 done
 step "ok"

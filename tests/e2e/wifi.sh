@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A WPA-PSK profile whose key the agent owns: NetworkManager hands the key to
 # the agent on add, asks for it back on "nmcli -s", and has it forgotten on delete.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 name="Cafe e2e"
@@ -16,10 +17,10 @@ expect_keyring_item "$uuid" 802-11-wireless-security psk \
 ! grep -rqF -- "$psk" "$TAVRO_SANDBOX/nm/system-connections" || fail "NetworkManager kept the agent-owned key in its profile"
 
 step "show -s: GetSecrets answers from the keyring"
-shown=$(nmcli -s -g 802-11-wireless-security.psk connection show "$name")
+shown=$(show_secret "$name" 802-11-wireless-security.psk)
 [ "$shown" = "$psk" ] || fail "nmcli -s showed '$shown'"
-[ "$(getsecrets_flags)" = 4 ] || fail "GetSecrets flags on the wire: $(getsecrets_flags | xargs)"
-nm_log | grep -q "secrets returned from agent $(agent_bus_name)\$" || fail "NetworkManager did not take secrets from the agent"
+[ "$(getsecrets_flags | sort -u)" = 4 ] || fail "GetSecrets flags on the wire: $(getsecrets_flags | xargs)"
+nm_logged "secrets returned from agent $(agent_bus_name)\$" || fail "NetworkManager did not take secrets from the agent"
 
 step "delete: DeleteSecrets removes the items"
 nmcli connection delete "$name" >/dev/null
