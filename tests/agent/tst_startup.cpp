@@ -1,0 +1,276 @@
+#include "tavrosecretagent.h"
+#include "tavrotestbed.h"
+
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+using namespace testbed;
+
+namespace {
+const QString agentIdentifier = QStringLiteral("tavroagent");
+const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
+const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
+const QString invalidWireless = QStringLiteral("wireless is invalid, save secret failed.");
+
+QString newUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// A WPA-PSK profile whose key the agent owns: what a peer would want to read.
+NMVariantMapMap wifiProfile(const QString &uuid)
+{
+    return connectionProfile(uuid,
+                             QStringLiteral("Cafe"),
+                             QStringLiteral("802-11-wireless"),
+                             { { wirelessSecurity, { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") }, { QStringLiteral("psk-flags"), 1u } } } });
+}
+
+// Neither 802.1X nor Wi-Fi security: nothing the agent can save.
+NMVariantMapMap wiredProfile(const QString &uuid)
+{
+    return connectionProfile(
+        uuid, QStringLiteral("Office"), QStringLiteral("802-3-ethernet"), { { QStringLiteral("802-3-ethernet"), { { QStringLiteral("mtu"), 0u } } } });
+}
+
+AgentReply callAgent(AgentCaller &caller, const QString &method, const NMVariantMapMap &profile)
+{
+    if (method == QLatin1String("GetSecrets")) {
+        return caller.getSecrets(profile, wirelessSecurity);
+    }
+    if (method == QLatin1String("SaveSecrets")) {
+        return caller.saveSecrets(profile);
+    }
+    return caller.deleteSecrets(profile);
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void registersInProcess_data();
+    void registersInProcess();
+    void programRegisters();
+    void cancelGetSecretsChangesNothing_data();
+    void cancelGetSecretsChangesNothing();
+    void cancelGetSecretsLeavesDialogOpen();
+    void errorIsTheOneAnswer_data();
+    void errorIsTheOneAnswer();
+    void errorOutsideDBusCallIsLogged();
+    void translations_data();
+    void translations();
+    void cleanup();
+
+private:
+    void startAgent();
+
+    std::unique_ptr<NetworkManagerSide> m_networkManager;
+    std::unique_ptr<InProcessAgent> m_agent;
+};
+
+void TestStartup::startAgent()
+{
+    m_networkManager = std::make_unique<NetworkManagerSide>();
+    m_agent = std::make_unique<InProcessAgent>();
+    QVERIFY(m_networkManager->waitForRegistration(agentIdentifier));
+}
+
+void TestStartup::cleanup()
+{
+    m_agent.reset();
+    m_networkManager.reset();
+}
+
+void TestStartup::registersInProcess_data()
+{
+    QTest::addColumn<bool>("networkManagerFirst");
+
+    QTest::newRow("NetworkManager already running") << true;
+    QTest::newRow("NetworkManager starting after the agent") << false;
+}
+
+void TestStartup::registersInProcess()
+{
+    QFETCH(bool, networkManagerFirst);
+
+    if (networkManagerFirst) {
+        m_networkManager = std::make_unique<NetworkManagerSide>();
+    }
+    m_agent = std::make_unique<InProcessAgent>();
+    if (!networkManagerFirst) {
+        m_networkManager = std::make_unique<NetworkManagerSide>();
+    }
+    QVERIFY(m_networkManager->isServing());
+    QVERIFY(m_networkManager->waitForRegistration(agentIdentifier));
+    QCOMPARE(m_networkManager->registrations().constLast().sender, QDBusConnection::systemBus().baseService());
+}
+
+void TestStartup::programRegisters()
+{
+    m_networkManager = std::make_unique<NetworkManagerSide>();
+    AgentProcess program;
+    QVERIFY(program.start());
+    QVERIFY2(m_networkManager->waitForRegistration(agentIdentifier), qPrintable(program.logLines().join(QLatin1Char('\n'))));
+    const QString sender = m_networkManager->registrations().constLast().sender;
+    QCOMPARE(qint64(m_networkManager->connection().interface()->servicePid(sender).value()), program.pid());
+}
+
+void TestStartup::cancelGetSecretsChangesNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("settingName");
+
+    QTest::newRow("Wi-Fi security") << QStringLiteral("/org/freedesktop/NetworkManager/Settings/3") << wirelessSecurity;
+    QTest::newRow("vpn at the root path") << QStringLiteral("/") << QStringLiteral("vpn");
+    QTest::newRow("no setting name") << QStringLiteral("/org/freedesktop/NetworkManager/Settings/999") << QString();
+}
+
+void TestStartup::cancelGetSecretsChangesNothing()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, settingName);
+
+    startAgent();
+    const QString uuid = newUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, QStringLiteral("psk"), QStringLiteral("made-up-psk-1"), QStringLiteral("Cafe key")));
+    const QList<KeyringItem> before = TestKeyring::itemsOf(uuid);
+    BusMonitor monitor(systemBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    const DialogScript noDialog;
+
+    LogCapture log;
+    const AgentReply reply = m_networkManager->cancelGetSecrets(settingName, QDBusObjectPath(path));
+    QVERIFY2(!reply.isError(), qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
+    QCOMPARE(monitor.settledAnswerCount(*m_networkManager, QStringLiteral("CancelGetSecrets")), 1);
+    QCOMPARE(log.texts(), QStringList());
+    QCOMPARE(TestKeyring::itemsOf(uuid), before);
+    QVERIFY(TestKeyring::removeItemsOf(uuid));
+}
+
+void TestStartup::cancelGetSecretsLeavesDialogOpen()
+{
+    startAgent();
+    bool openAfterCancel = false;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        const AgentReply cancel = m_networkManager->cancelGetSecrets(wirelessSecurity);
+        QVERIFY(!cancel.isError());
+        openAfterCancel = dialog.isOpen();
+        dialog.clickCancel();
+    });
+
+    const AgentReply reply = m_networkManager->getSecrets(wifiProfile(newUuid()), wirelessSecurity, {}, NetworkManager::SecretAgent::AllowInteraction);
+    QCOMPARE(script.dialogsSeen(), 1);
+    QVERIFY(openAfterCancel);
+    QCOMPARE(reply.errorName, agentErrors + QStringLiteral("UserCanceled"));
+}
+
+void TestStartup::errorIsTheOneAnswer_data()
+{
+    QTest::addColumn<bool>("fromNetworkManager");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("wired");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("explanation"); // empty: not ours to fix
+
+    const QString notAuthorized = agentErrors + QStringLiteral("NotAuthorized");
+    QTest::newRow("GetSecrets from a peer that is not NetworkManager") << false << QStringLiteral("GetSecrets") << false << notAuthorized << QString();
+    QTest::newRow("SaveSecrets from a peer that is not NetworkManager") << false << QStringLiteral("SaveSecrets") << false << notAuthorized << QString();
+    QTest::newRow("DeleteSecrets from a peer that is not NetworkManager") << false << QStringLiteral("DeleteSecrets") << false << notAuthorized << QString();
+    QTest::newRow("SaveSecrets of a wired profile") << true << QStringLiteral("SaveSecrets") << true << agentErrors + QStringLiteral("InvalidConnection")
+                                                    << invalidWireless;
+}
+
+void TestStartup::errorIsTheOneAnswer()
+{
+    QFETCH(bool, fromNetworkManager);
+    QFETCH(QString, method);
+    QFETCH(bool, wired);
+    QFETCH(QString, error);
+    QFETCH(QString, explanation);
+
+    startAgent();
+    const QString uuid = newUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, QStringLiteral("psk"), QStringLiteral("made-up-psk-2"), QStringLiteral("Cafe key")));
+    const QList<KeyringItem> before = TestKeyring::itemsOf(uuid);
+    AgentCaller stranger;
+    stranger.setAgent(m_networkManager->agent());
+    AgentCaller &caller = fromNetworkManager ? *m_networkManager : stranger;
+    BusMonitor monitor(systemBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    const DialogScript noDialog;
+
+    const AgentReply reply = callAgent(caller, method, wired ? wiredProfile(uuid) : wifiProfile(uuid));
+    QCOMPARE(reply.errorName, error);
+    if (!explanation.isEmpty()) {
+        QCOMPARE(reply.errorMessage, explanation);
+    }
+    QCOMPARE(monitor.settledAnswerCount(caller, method), 1);
+    if (!fromNetworkManager) {
+        QCOMPARE(TestKeyring::itemsOf(uuid), before);
+    }
+    QVERIFY(TestKeyring::removeItemsOf(uuid));
+}
+
+void TestStartup::errorOutsideDBusCallIsLogged()
+{
+    TavroSecretAgent agent(agentIdentifier);
+    LogCapture log;
+    agent.SaveSecrets(wiredProfile(newUuid()), defaultConnectionPath());
+    const QString line = QStringLiteral("[TavroSecretAgent] no D-Bus call to answer with error \"%1\"").arg(invalidWireless);
+    QVERIFY2(log.contains(QtWarningMsg, line), qPrintable(log.texts().join(QLatin1Char('\n'))));
+}
+
+void TestStartup::translations_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("absent");
+
+    const QString success = QStringLiteral("debug: Translations load success");
+    const QString failure = QStringLiteral("warning: Translations load fail");
+    QTest::newRow("no catalogue") << QString() << failure << success;
+    QTest::newRow("German catalogue") << QStringLiteral(TAVRO_QM_DIR "/tavro-keyring_de.qm") << success << failure;
+}
+
+void TestStartup::translations()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, expected);
+    QFETCH(QString, absent);
+
+    QString why;
+    if (!AgentProcess::canUseMountNamespaces(&why)) {
+        QSKIP(qPrintable(QStringLiteral("the catalogue folder is set up in a private mount namespace, and ") + why));
+    }
+    if (!catalogue.isEmpty() && !QFile::exists(catalogue)) {
+        QSKIP(qPrintable(catalogue + QStringLiteral(" was not built (Qt's Linguist tools are missing)")));
+    }
+
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/tavro-startup-%1-XXXXXX").arg(QCoreApplication::applicationPid()));
+    QVERIFY(scratch.isValid());
+    m_networkManager = std::make_unique<NetworkManagerSide>();
+    AgentProcess program;
+    program.setLauncher(AgentProcess::catalogueLauncher(scratch.path(), catalogue));
+    program.setEnvironmentValue(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    program.setEnvironmentValue(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    program.removeEnvironmentValue(QStringLiteral("LC_ALL"));
+    program.removeEnvironmentValue(QStringLiteral("LC_MESSAGES"));
+    QVERIFY(program.start());
+
+    // Either way the agent goes on to register and serve.
+    QVERIFY2(m_networkManager->waitForRegistration(agentIdentifier), qPrintable(program.logLines().join(QLatin1Char('\n'))));
+    QVERIFY(!m_networkManager->cancelGetSecrets(wirelessSecurity).isError());
+    QVERIFY2(program.waitForLogLine(expected), qPrintable(program.logLines().join(QLatin1Char('\n'))));
+    program.stop();
+    QVERIFY2(!program.logContains(absent), qPrintable(program.logLines().join(QLatin1Char('\n'))));
+}
+
+TAVRO_TESTBED_MAIN(TestStartup)
+#include "tst_startup.moc"

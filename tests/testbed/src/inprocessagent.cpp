@@ -1,0 +1,18 @@
+#include "inprocessagent.h"
+
+#include "tavroagent.h"
+
+namespace testbed {
+
+InProcessAgent::InProcessAgent()
+    : m_agent(std::make_unique<TavroAgent>(nullptr))
+{
+    m_agent->startTavroAgent();
+}
+
+InProcessAgent::~InProcessAgent()
+{
+    m_agent->stopTavroAgent();
+}
+
+} // namespace testbed

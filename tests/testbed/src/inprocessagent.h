@@ -1,0 +1,28 @@
+#ifndef INPROCESSAGENT_H
+#define INPROCESSAGENT_H
+
+#include <memory>
+
+class TavroAgent;
+
+namespace testbed {
+
+// The agent inside the test process, built as the program builds it
+// (TavroAgent, TavroAgentObject, TavroSecretAgent "tavroagent") on the test
+// bed's system bus, so that its dialogs can be driven. Stopped when it goes,
+// which frees the agent's object path for the next test.
+class InProcessAgent
+{
+public:
+    InProcessAgent();
+    ~InProcessAgent();
+    InProcessAgent(const InProcessAgent &) = delete;
+    InProcessAgent &operator=(const InProcessAgent &) = delete;
+
+private:
+    std::unique_ptr<TavroAgent> m_agent;
+};
+
+} // namespace testbed
+
+#endif // INPROCESSAGENT_H

@@ -1,0 +1,70 @@
+#ifndef NETWORKMANAGERSIDE_H
+#define NETWORKMANAGERSIDE_H
+
+#include "agentcaller.h"
+
+#include <QDBusContext>
+#include <QList>
+
+namespace testbed {
+
+// One registration as NetworkManager's agent manager saw it.
+struct AgentRegistration
+{
+    QString sender; // the unique bus name of the registering connection
+    QString identifier;
+    uint capabilities = 0;
+    bool withCapabilities = false; // RegisterWithCapabilities rather than Register
+};
+
+// Plays NetworkManager on the private system bus: owns
+// "org.freedesktop.NetworkManager", serves its agent manager at
+// /org/freedesktop/NetworkManager/AgentManager, announces that object as the
+// daemon does when it starts (InterfacesAdded at /org/freedesktop, on which an
+// agent started earlier registers), records who registers, and calls the
+// registered agent (the most recent registration) as NetworkManager would.
+// NetworkManagerQt needs nothing else from the daemon to register.
+class NetworkManagerSide
+    : public AgentCaller
+    , protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.NetworkManager.AgentManager")
+public:
+    explicit NetworkManagerSide(QObject *parent = nullptr);
+    ~NetworkManagerSide() override;
+
+    // The connection NetworkManager's side is on, not the served call's.
+    using AgentCaller::connection;
+
+    // The name and the agent manager object are in place.
+    bool isServing() const;
+
+    QList<AgentRegistration> registrations() const;
+    // Senders of Unregister calls, in order.
+    QStringList unregistrations() const;
+
+    // True once an agent has registered with this identifier (at once when
+    // one already has).
+    bool waitForRegistration(const QString &identifier = QStringLiteral("tavroagent"), int timeoutMs = 10000);
+
+public Q_SLOTS:
+    // org.freedesktop.NetworkManager.AgentManager, as the agent calls it.
+    void Register(const QString &identifier);
+    void RegisterWithCapabilities(const QString &identifier, uint capabilities);
+    void Unregister();
+
+Q_SIGNALS:
+    void agentRegistered(const QString &identifier, const QString &sender);
+
+private:
+    void record(const QString &identifier, uint capabilities, bool withCapabilities);
+
+    bool m_serving = false;
+    QList<AgentRegistration> m_registrations;
+    QStringList m_unregistrations;
+};
+
+} // namespace testbed
+
+#endif // NETWORKMANAGERSIDE_H

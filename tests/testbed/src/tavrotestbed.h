@@ -1,0 +1,18 @@
+#ifndef TAVROTESTBED_H
+#define TAVROTESTBED_H
+
+// Everything a test on the test bed uses: private buses and keyring
+// (TAVRO_TESTBED_MAIN), NetworkManager's side of the agent's D-Bus interface,
+// a bus monitor, the keyring, the log, the password dialog and the real
+// program.
+#include "agentcaller.h"
+#include "agentprocess.h"
+#include "busmonitor.h"
+#include "inprocessagent.h"
+#include "logcapture.h"
+#include "networkmanagerside.h"
+#include "passworddialogdriver.h"
+#include "testbedenvironment.h"
+#include "testkeyring.h"
+
+#endif // TAVROTESTBED_H

@@ -1,0 +1,158 @@
+#include "testkeyring.h"
+
+#include <libsecret/secret.h>
+
+#include <QStringList>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+
+namespace testbed {
+
+const QString TestKeyring::connectionSchema = QStringLiteral("org.freedesktop.NetworkManager.Connection");
+
+namespace {
+// libsecret 0.20 declares g_autoptr(SecretSchema) with g_object_unref, but a
+// schema is a boxed type.
+struct SchemaUnref
+{
+    void operator()(SecretSchema *schema) const { secret_schema_unref(schema); }
+};
+using SchemaPtr = std::unique_ptr<SecretSchema, SchemaUnref>;
+
+struct ItemListFree
+{
+    void operator()(GList *items) const { g_list_free_full(items, g_object_unref); }
+};
+using ItemListPtr = std::unique_ptr<GList, ItemListFree>;
+
+GHashTable *newStringTable()
+{
+    return g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free);
+}
+
+GHashTable *attributeTable(const QMap<QString, QString> &attributes)
+{
+    GHashTable *table = newStringTable();
+    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it) {
+        g_hash_table_insert(table, g_strdup(it.key().toUtf8().constData()), g_strdup(it.value().toUtf8().constData()));
+    }
+    return table;
+}
+
+ItemListPtr searchItems(const QMap<QString, QString> &attributes)
+{
+    g_autoptr(GHashTable) table = attributeTable(attributes);
+    g_autoptr(GError) error = nullptr;
+    const auto flags = SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS);
+    ItemListPtr items(secret_service_search_sync(nullptr, nullptr, table, flags, nullptr, &error));
+    if (error) {
+        qWarning("testbed: keyring search failed: %s", error->message);
+    }
+    return items;
+}
+
+KeyringItem describe(SecretItem *item)
+{
+    KeyringItem described;
+    g_autoptr(GHashTable) attributes = secret_item_get_attributes(item);
+    GHashTableIter iter;
+    gpointer key = nullptr;
+    gpointer value = nullptr;
+    g_hash_table_iter_init(&iter, attributes);
+    while (g_hash_table_iter_next(&iter, &key, &value)) {
+        described.attributes.insert(QString::fromUtf8(static_cast<const char *>(key)), QString::fromUtf8(static_cast<const char *>(value)));
+    }
+    g_autofree gchar *label = secret_item_get_label(item);
+    described.label = QString::fromUtf8(label);
+    g_autoptr(SecretValue) secret = secret_item_get_secret(item);
+    if (secret) {
+        gsize length = 0;
+        const gchar *bytes = secret_value_get(secret, &length);
+        described.secret = QString::fromUtf8(bytes, int(length));
+    }
+    return described;
+}
+} // namespace
+
+bool operator==(const KeyringItem &a, const KeyringItem &b)
+{
+    return a.attributes == b.attributes && a.label == b.label && a.secret == b.secret;
+}
+
+char *toString(const KeyringItem &item)
+{
+    QStringList attributes;
+    for (auto it = item.attributes.cbegin(); it != item.attributes.cend(); ++it) {
+        attributes.append(it.key() + QLatin1Char('=') + it.value());
+    }
+    const QString text = QStringLiteral("{%1} label \"%2\" secret \"%3\"").arg(attributes.join(QLatin1Char(' ')), item.label, item.secret);
+    return qstrdup(text.toUtf8().constData());
+}
+
+bool TestKeyring::store(const QMap<QString, QString> &attributes, const QString &label, const QString &secret, const QString &schemaName)
+{
+    g_autoptr(GHashTable) types = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, nullptr);
+    for (const QString &name : attributes.keys()) {
+        g_hash_table_insert(types, g_strdup(name.toUtf8().constData()), GINT_TO_POINTER(SECRET_SCHEMA_ATTRIBUTE_STRING));
+    }
+    const SchemaPtr schema(secret_schema_newv(schemaName.toUtf8().constData(), SECRET_SCHEMA_NONE, types));
+    g_autoptr(GHashTable) table = attributeTable(attributes);
+    g_autoptr(GError) error = nullptr;
+    if (!secret_password_storev_sync(schema.get(), table, nullptr, label.toUtf8().constData(), secret.toUtf8().constData(), nullptr, &error)) {
+        qWarning("testbed: keyring store failed: %s", error ? error->message : "no reason given");
+        return false;
+    }
+    return true;
+}
+
+bool TestKeyring::storeConnectionSecret(const QString &uuid, const QString &settingName, const QString &settingKey, const QString &secret, const QString &label)
+{
+    return store(
+        {
+            { QStringLiteral("connection-uuid"), uuid },
+            { QStringLiteral("setting-name"), settingName },
+            { QStringLiteral("setting-key"), settingKey },
+        },
+        label,
+        secret);
+}
+
+QList<KeyringItem> TestKeyring::search(const QMap<QString, QString> &attributes)
+{
+    QList<KeyringItem> found;
+    const ItemListPtr items = searchItems(attributes);
+    for (GList *node = items.get(); node; node = node->next) {
+        found.append(describe(SECRET_ITEM(node->data)));
+    }
+    std::sort(found.begin(), found.end(), [](const KeyringItem &a, const KeyringItem &b) {
+        const auto key = [](const KeyringItem &item) {
+            return std::make_tuple(item.attributes.value(QStringLiteral("setting-name")), item.attributes.value(QStringLiteral("setting-key")), item.label);
+        };
+        return key(a) < key(b);
+    });
+    return found;
+}
+
+QList<KeyringItem> TestKeyring::itemsOf(const QString &uuid)
+{
+    return search({ { QStringLiteral("connection-uuid"), uuid } });
+}
+
+bool TestKeyring::removeItemsOf(const QString &uuid)
+{
+    bool removed = true;
+    const ItemListPtr items = searchItems({ { QStringLiteral("connection-uuid"), uuid } });
+    for (GList *node = items.get(); node; node = node->next) {
+        g_autoptr(GError) error = nullptr;
+        if (!secret_item_delete_sync(SECRET_ITEM(node->data), nullptr, &error)) {
+            qWarning("testbed: keyring removal failed: %s", error ? error->message : "no reason given");
+            removed = false;
+        }
+    }
+    return removed;
+}
+
+} // namespace testbed

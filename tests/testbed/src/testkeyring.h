@@ -1,0 +1,51 @@
+#ifndef TESTKEYRING_H
+#define TESTKEYRING_H
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace testbed {
+
+// One keyring item as libsecret reports it.
+struct KeyringItem
+{
+    // libsecret adds "xdg:schema" (the schema name) to the attributes it stores.
+    QString schema() const { return attributes.value(QStringLiteral("xdg:schema")); }
+
+    QMap<QString, QString> attributes;
+    QString label;
+    QString secret;
+};
+
+bool operator==(const KeyringItem &a, const KeyringItem &b);
+// For QCOMPARE's failure messages.
+char *toString(const KeyringItem &item);
+
+// The keyring on the test bed's session bus, through libsecret as the agent
+// reaches it: seeds items of any shape and reads back what the agent stored.
+class TestKeyring
+{
+public:
+    static const QString connectionSchema; // "org.freedesktop.NetworkManager.Connection"
+
+    // An item with exactly these attributes (plus libsecret's "xdg:schema"),
+    // in the default collection; replaces an item with the same attributes.
+    static bool store(const QMap<QString, QString> &attributes, const QString &label, const QString &secret, const QString &schemaName = connectionSchema);
+
+    // An item shaped as the agent writes one.
+    static bool storeConnectionSecret(const QString &uuid, const QString &settingName, const QString &settingKey, const QString &secret, const QString &label);
+
+    // Every item carrying these attributes, of any schema, secrets loaded;
+    // sorted by "setting-name", "setting-key" and label, so lists compare.
+    static QList<KeyringItem> search(const QMap<QString, QString> &attributes);
+    static QList<KeyringItem> itemsOf(const QString &uuid);
+
+    // Removes every item of the connection, of any schema. Returns false on
+    // a keyring error.
+    static bool removeItemsOf(const QString &uuid);
+};
+
+} // namespace testbed
+
+#endif // TESTKEYRING_H

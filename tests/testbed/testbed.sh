@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The private buses and the keyring that every test runs on.
+#
+#   testbed.sh start DIR   three private dbus-daemons (a system-bus stand-in, a
+#                          session bus with an unlocked gnome-keyring, a bare
+#                          session bus without any Secret Service); writes
+#                          DIR/env (KEY=value lines) and DIR/pids
+#   testbed.sh stop DIR    stops every process recorded in DIR/pids, by PID
+#
+# The machine's own buses are never used. A run left over by a killed ctest is
+# stopped by the next start.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+cmd=${1:-}
+dir=${2:-}
+if [[ ($cmd != start && $cmd != stop) || -z $dir ]]; then
+    echo "usage: $0 start|stop DIR" >&2
+    exit 2
+fi
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+pids_file=$dir/pids
+root_file=$dir/root
+
+# Field 22 of /proc/PID/stat: with the PID it names one process, even after the
+# PID has been reused by another. A process that has ended but is not reaped
+# yet (state Z: its parent, the shell of "start", is gone) has none.
+start_time() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    set -- $stat
+    [[ $1 != Z ]] || return 1
+    echo "${20}"
+}
+
+record() {
+    echo "$1 $(start_time "$1")" >>"$pids_file"
+}
+
+alive() {
+    [[ $(start_time "$1" 2>/dev/null) == "$2" ]]
+}
+
+stop_all() {
+    if [[ -f $pids_file ]]; then
+        local pid started waited
+        while read -r pid started; do
+            alive "$pid" "$started" && kill -TERM "$pid" 2>/dev/null || true
+        done <"$pids_file"
+        while read -r pid started; do
+            for ((waited = 0; waited < 40; waited++)); do
+                alive "$pid" "$started" || break
+                sleep 0.05
+            done
+            alive "$pid" "$started" && kill -KILL "$pid" 2>/dev/null || true
+        done <"$pids_file"
+        rm -f "$pids_file"
+    fi
+    if [[ -f $root_file ]]; then
+        local root
+        root=$(cat "$root_file")
+        [[ $root == /tmp/tavro-testbed.* ]] && rm -rf "$root"
+        rm -f "$root_file"
+    fi
+    rm -f "$dir/env"
+}
+
+# Prints the address of a new bus; the daemon is ready when this returns.
+start_bus() {
+    local name=$1 config=$2 out
+    out=$(dbus-daemon --config-file="$here/$config" --address="unix:path=$root/$name.sock" \
+        --fork --nopidfile --print-address=1 --print-pid=1)
+    local address pid
+    { read -r address && read -r pid; } <<<"$out"
+    record "$pid"
+    echo "$address"
+}
+
+if [[ $cmd == stop ]]; then
+    stop_all
+    exit 0
+fi
+
+stop_all
+began=$(date +%s%N)
+trap 'echo "testbed: start failed; keyring log:" >&2; cat "$dir/keyring.log" >&2 2>/dev/null; stop_all' ERR
+
+root=$(mktemp -d "/tmp/tavro-testbed.$$.XXXXXX")
+echo "$root" >"$root_file"
+mkdir -p "$root/home" "$root/runtime" "$root/data" "$root/config" "$root/cache"
+chmod 700 "$root/runtime"
+
+system_bus=$(start_bus system system-bus.conf)
+session_bus=$(start_bus session session-bus.conf)
+bare_session_bus=$(start_bus bare session-bus.conf)
+
+desktop_env=(
+    HOME="$root/home"
+    XDG_RUNTIME_DIR="$root/runtime"
+    XDG_DATA_HOME="$root/data"
+    XDG_CONFIG_HOME="$root/config"
+    XDG_CACHE_HOME="$root/cache"
+    DBUS_SESSION_BUS_ADDRESS="$session_bus"
+    DBUS_SYSTEM_BUS_ADDRESS="$system_bus"
+)
+
+# --unlock reads the login keyring's password from standard input and creates
+# that keyring, unlocked, as the default collection.
+printf '%s' "made-up-testbed-password" |
+    env -u DISPLAY -u WAYLAND_DISPLAY "${desktop_env[@]}" \
+        gnome-keyring-daemon --unlock --components=secrets --foreground >"$dir/keyring.log" 2>&1 &
+record $!
+
+# The keyring is ready when a store, a lookup and a removal of a throwaway item
+# all work: the name alone appears before the default collection exists.
+export "${desktop_env[@]}"
+gdbus wait --session --timeout 10 org.freedesktop.secrets
+printf '%s' probe | secret-tool store --label="testbed probe" tavro-testbed probe
+[[ $(secret-tool lookup tavro-testbed probe) == probe ]]
+secret-tool clear tavro-testbed probe
+
+{
+    printf '%s\n' "${desktop_env[@]}"
+    echo "TAVRO_BARE_SESSION_BUS_ADDRESS=$bare_session_bus"
+} >"$dir/env.new"
+mv "$dir/env.new" "$dir/env"
+trap - ERR
+echo "testbed: ready in $((($(date +%s%N) - began) / 1000000)) ms; environment in $dir/env"
