@@ -422,14 +422,26 @@ void TavroSecretAgent::removeConnectionSecrets(const QString &connectUuid, const
     if (!attributes) {
         return;
     }
+    // A store replaces only the item with the very same attributes in the
+    // default collection: that one is what this call wrote. An item of the
+    // same key elsewhere (another collection, another schema, more
+    // attributes) is an earlier one and would still be served first.
+    g_autoptr(SecretService) service = secret_service_get_sync(SECRET_SERVICE_NONE, p_cancellable, nullptr);
+    g_autoptr(SecretCollection) defaultCollection =
+        service ? secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, p_cancellable, nullptr) : nullptr;
+    const QByteArray writtenPrefix = defaultCollection ? QByteArray(g_dbus_proxy_get_object_path(G_DBUS_PROXY(defaultCollection))) + '/' : QByteArray();
     g_autolist(SecretItem) items = secret_service_search_sync(
-        nullptr, &network_manager_secret_schema, attributes, SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK), p_cancellable, nullptr);
+        service, &network_manager_secret_schema, attributes, SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK), p_cancellable, nullptr);
     for (GList *node = items; node; node = node->next) {
         auto *item = static_cast<SecretItem *>(node->data);
         g_autoptr(GHashTable) itemAttributes = secret_item_get_attributes(item);
         const QPair<QString, QString> id { QString::fromUtf8(static_cast<const char *>(g_hash_table_lookup(itemAttributes, "setting-name"))),
                                            QString::fromUtf8(static_cast<const char *>(g_hash_table_lookup(itemAttributes, "setting-key"))) };
-        if (!kept.contains(id)) {
+        // The three attributes and the schema name libsecret adds.
+        const bool written = kept.contains(id) && g_hash_table_size(itemAttributes) == 4 &&
+            g_strcmp0(static_cast<const char *>(g_hash_table_lookup(itemAttributes, "xdg:schema")), network_manager_secret_schema.name) == 0 &&
+            QByteArray(g_dbus_proxy_get_object_path(G_DBUS_PROXY(item))).startsWith(writtenPrefix);
+        if (!written) {
             secret_item_delete_sync(item, p_cancellable, nullptr);
         }
     }
