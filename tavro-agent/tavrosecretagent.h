@@ -32,7 +32,8 @@ private:
     bool callerIsNetworkManager();
 
     bool saveOneSecret(QString &connectUuid, QString settingName, QString secretKey, QString &secretValue, QString &displayName);
-    // Removes the connection's items but those named (setting name, setting key) in kept.
+    // Removes the connection's items but the ones this call just wrote: those
+    // named (setting name, setting key) in kept, as the store writes them.
     void removeConnectionSecrets(const QString &connectUuid, const QSet<QPair<QString, QString>> &kept);
 
     void getSecretFromKeyring(GList *p_secretList, const QString &settingName, QString connectType, NMVariantMapMap &secretMap);
