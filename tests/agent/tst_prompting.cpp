@@ -1,0 +1,916 @@
+#include "tavrotestbed.h"
+
+#include <NetworkManagerQt/SecretAgent>
+
+#include <QDBusArgument>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+using namespace testbed;
+
+namespace {
+const QString agentIdentifier = QStringLiteral("tavroagent");
+const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
+const QString userCanceled = agentErrors + QStringLiteral("UserCanceled");
+const QString invalidConnectionError = agentErrors + QStringLiteral("InvalidConnection");
+const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
+const QString enterprise = QStringLiteral("802-1x");
+const QString vpn = QStringLiteral("vpn");
+const QString openVpn = QStringLiteral("org.freedesktop.NetworkManager.openvpn");
+const QString wifiName = QStringLiteral("Cafe");
+const QString vpnName = QStringLiteral("Office");
+// Every secret of this test carries the marker, so that one look at the log finds any of them.
+const QString secretMarker = QStringLiteral("made-up-");
+// Stands for the masked value in an expected log line.
+const QString maskedValue = QStringLiteral("*");
+// A keyring item without a "setting-key" attribute.
+const QString keylessItem = QStringLiteral("(no setting-key)");
+
+const uint allowInteraction = NetworkManager::SecretAgent::AllowInteraction;
+const uint requestNew = NetworkManager::SecretAgent::RequestNew;
+
+QString newUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString uuidOf(const NMVariantMapMap &profile)
+{
+    return profile.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
+}
+
+// A Wi-Fi profile as NetworkManager sends it; an 802.1X one also carries the
+// "wpa-eap" security setting that goes with it.
+NMVariantMapMap wifiProfile(const QString &settingName, const QVariantMap &setting)
+{
+    NMVariantMapMap settings {
+        { QStringLiteral("802-11-wireless"), { { QStringLiteral("ssid"), QByteArray("Cafe") }, { QStringLiteral("mode"), QStringLiteral("infrastructure") } } },
+        { settingName, setting },
+    };
+    if (settingName == enterprise) {
+        settings.insert(wirelessSecurity, { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-eap") } });
+    }
+    return connectionProfile(newUuid(), wifiName, QStringLiteral("802-11-wireless"), settings);
+}
+
+NMVariantMapMap vpnProfile(const QVariantMap &vpnSetting)
+{
+    return connectionProfile(newUuid(), vpnName, QStringLiteral("vpn"), { { vpn, vpnSetting } });
+}
+
+QVariant stringMap(const NMStringMap &map)
+{
+    return QVariant::fromValue(map);
+}
+
+// An OpenVPN setting as NetworkManager sends it: "data" and "secrets" as a{ss}.
+QVariantMap openVpnSetting(const QString &passwordFlags, const NMStringMap &secrets = {})
+{
+    QVariantMap setting {
+        { QStringLiteral("service-type"), openVpn },
+        { QStringLiteral("user-name"), QStringLiteral("hank") },
+        { QStringLiteral("data"),
+          stringMap({ { QStringLiteral("connection-type"), QStringLiteral("password") },
+                      { QStringLiteral("password-flags"), passwordFlags },
+                      { QStringLiteral("remote"), QStringLiteral("vpn.example.test") } }) },
+    };
+    if (!secrets.isEmpty()) {
+        setting.insert(QStringLiteral("secrets"), stringMap(secrets));
+    }
+    return setting;
+}
+
+QVariantMap with(QVariantMap setting, const QVariantMap &changes)
+{
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        setting.insert(it.key(), it.value());
+    }
+    return setting;
+}
+
+QString describeStringMap(const NMStringMap &map)
+{
+    QStringList entries;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        entries.append(it.key() + QLatin1Char('=') + it.value());
+    }
+    return QStringLiteral("a{ss} ") + entries.join(QLatin1Char(','));
+}
+
+// A value with its type, as it came off the bus or as a test expects it, so
+// that a string where a{ss} belongs shows up in the comparison.
+QString describeValue(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<QDBusArgument>()) {
+        const auto argument = value.value<QDBusArgument>();
+        if (argument.currentSignature() == QLatin1String("a{ss}")) {
+            return describeStringMap(qdbus_cast<NMStringMap>(argument));
+        }
+        return argument.currentSignature() + QStringLiteral(" (not read)");
+    }
+    if (value.userType() == qMetaTypeId<NMStringMap>()) {
+        return describeStringMap(value.value<NMStringMap>());
+    }
+    if (value.userType() == QMetaType::QStringList) {
+        return QStringLiteral("as ") + value.toStringList().join(QLatin1Char(','));
+    }
+    return QString::fromLatin1(value.typeName()) + QLatin1Char(' ') + value.toString();
+}
+
+QStringList describeSetting(const QVariantMap &setting)
+{
+    QStringList entries;
+    for (auto it = setting.cbegin(); it != setting.cend(); ++it) {
+        entries.append(it.key() + QStringLiteral(": ") + describeValue(it.value()));
+    }
+    return entries;
+}
+
+QString wifiLabel(const QString &settingName, const QString &key)
+{
+    return QStringLiteral("Network secret for ") + wifiName + QLatin1Char('/') + settingName + QLatin1Char('/') + key;
+}
+
+QString vpnLabel(const QString &key)
+{
+    return QStringLiteral("VPN") + key + QStringLiteral("secret for") + vpnName + openVpn + QStringLiteral("/vpn");
+}
+
+// One keyring item as "setting-name/setting-key = secret | label".
+QString keyringEntry(const QString &settingName, const QString &key, const QString &secret, const QString &label)
+{
+    return settingName + QLatin1Char('/') + key + QStringLiteral(" = ") + secret + QStringLiteral(" | ") + label;
+}
+
+QStringList keyringOf(const QString &uuid)
+{
+    QStringList entries;
+    const QList<KeyringItem> items = TestKeyring::itemsOf(uuid);
+    for (const KeyringItem &item : items) {
+        entries.append(keyringEntry(
+            item.attributes.value(QStringLiteral("setting-name")), item.attributes.value(QStringLiteral("setting-key"), keylessItem), item.secret, item.label));
+    }
+    return entries;
+}
+
+bool seedKeyring(const QString &uuid, const QString &settingName, const QString &key, const QString &secret)
+{
+    const QString label = QStringLiteral("seeded by the test");
+    if (key == keylessItem) {
+        return TestKeyring::store({ { QStringLiteral("connection-uuid"), uuid }, { QStringLiteral("setting-name"), settingName } }, label, secret);
+    }
+    return TestKeyring::storeConnectionSecret(uuid, settingName, key, secret, label);
+}
+
+// An expected log line in which `maskedValue` stands for one quoted value that
+// is not the secret.
+bool hasMaskedLine(const LogCapture &log, const QString &pattern)
+{
+    const QStringList parts = pattern.split(maskedValue);
+    QStringList escaped;
+    for (const QString &part : parts) {
+        escaped.append(QRegularExpression::escape(part));
+    }
+    const QRegularExpression line(QLatin1Char('^') + escaped.join(QStringLiteral("\"[^\"]*\"")) + QLatin1Char('$'));
+    for (const LogCapture::Line &captured : log.lines()) {
+        if (captured.type == QtDebugMsg && line.match(captured.text).hasMatch()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "Connect", which must close the dialog: a disabled button would leave it
+// open until its own timer cancels it.
+void confirm(PasswordDialogDriver &dialog)
+{
+    dialog.clickConnect();
+    QVERIFY2(!dialog.isOpen(), "\"Connect\" left the dialog open");
+}
+
+QString errorOf(const AgentReply &reply)
+{
+    return reply.errorName + QLatin1Char(' ') + reply.errorMessage;
+}
+} // namespace
+
+class TestPrompting : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void answered_data();
+    void answered();
+    void vpnAnswered_data();
+    void vpnAnswered();
+    void cancelled_data();
+    void cancelled();
+    void prefill_data();
+    void prefill();
+    void minimumLength_data();
+    void minimumLength();
+    void invalidConnection_data();
+    void invalidConnection();
+    void wepIndexOutOfRange_data();
+    void wepIndexOutOfRange();
+    void secondRequestDuringDialog_data();
+    void secondRequestDuringDialog();
+
+private:
+    // Remembers the row's connection, so that cleanup() clears its keyring items.
+    QString track(const NMVariantMapMap &profile);
+    QString logText() const;
+
+    std::unique_ptr<NetworkManagerSide> m_networkManager;
+    std::unique_ptr<InProcessAgent> m_agent;
+    std::unique_ptr<LogCapture> m_log;
+    QStringList m_uuids;
+};
+
+void TestPrompting::initTestCase()
+{
+    // The answered-prompt lines are debug lines: they must be written to be checked.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    m_networkManager = std::make_unique<NetworkManagerSide>();
+    m_agent = std::make_unique<InProcessAgent>();
+    QVERIFY(m_networkManager->waitForRegistration(agentIdentifier));
+}
+
+void TestPrompting::cleanupTestCase()
+{
+    m_agent.reset();
+    m_networkManager.reset();
+}
+
+void TestPrompting::init()
+{
+    m_log = std::make_unique<LogCapture>();
+}
+
+void TestPrompting::cleanup()
+{
+    const QStringList leaked = m_log->linesContaining(secretMarker);
+    m_log.reset();
+    for (const QString &uuid : qAsConst(m_uuids)) {
+        QVERIFY(TestKeyring::removeItemsOf(uuid));
+    }
+    m_uuids.clear();
+    QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("secrets in the log:\n") + leaked.join(QLatin1Char('\n'))));
+}
+
+QString TestPrompting::track(const NMVariantMapMap &profile)
+{
+    const QString uuid = uuidOf(profile);
+    m_uuids.append(uuid);
+    return uuid;
+}
+
+QString TestPrompting::logText() const
+{
+    return m_log->texts().join(QLatin1Char('\n'));
+}
+
+void TestPrompting::answered_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    QTest::addColumn<QString>("settingName");
+    // What the dialog shows: the user-name field (null: password-only form) and the password field.
+    QTest::addColumn<QString>("shownUser");
+    QTest::addColumn<QString>("shownPassword");
+    // What the user types; a null user name is left as shown.
+    QTest::addColumn<QString>("typedUser");
+    QTest::addColumn<QString>("typedPassword");
+    QTest::addColumn<QVariantMap>("reply");
+    QTest::addColumn<QStringList>("keyring");
+    QTest::addColumn<QString>("answerLine");
+
+    const QString keyMgmt = QStringLiteral("key-mgmt");
+    const QString psk = QStringLiteral("psk");
+    const QString eap = QStringLiteral("eap");
+    const QString identity = QStringLiteral("identity");
+    const QString password = QStringLiteral("password");
+    const QString privateKeyPassword = QStringLiteral("private-key-password");
+    const QString domain = QStringLiteral("domain-suffix-match");
+    const QString passwordLine = QStringLiteral("[TavroSecretAgent] password: *");
+
+    {
+        const QVariantMap setting { { keyMgmt, QStringLiteral("wpa-psk") },
+                                    { QStringLiteral("psk-flags"), 1u },
+                                    { QStringLiteral("auth-alg"), QStringLiteral("open") } };
+        const QString typed = QStringLiteral("made-up-psk-one");
+        QTest::newRow("WPA-PSK, agent-owned") << wifiProfile(wirelessSecurity, setting) << wirelessSecurity << QString() << QString() << QString() << typed
+                                              << with(setting, { { psk, typed } })
+                                              << QStringList { keyringEntry(wirelessSecurity, psk, typed, wifiLabel(wirelessSecurity, psk)) } << passwordLine;
+    }
+    {
+        const QVariantMap setting { { keyMgmt, QStringLiteral("sae") }, { QStringLiteral("psk-flags"), 0u }, { psk, QStringLiteral("made-up-sae-old") } };
+        const QString typed = QStringLiteral("made-up-sae-new");
+        QTest::newRow("SAE, system-owned, pre-filled from the connection")
+            << wifiProfile(wirelessSecurity, setting) << wirelessSecurity << QString() << QStringLiteral("made-up-sae-old") << QString() << typed
+            << with(setting, { { psk, typed } }) << QStringList() << passwordLine;
+    }
+    {
+        const QVariantMap setting { { keyMgmt, QStringLiteral("none") },
+                                    { QStringLiteral("wep-key-flags"), 1u },
+                                    { QStringLiteral("auth-alg"), QStringLiteral("shared") } };
+        const QString typed = QStringLiteral("made-up-wep13");
+        const QString key = QStringLiteral("wep-key0");
+        QTest::newRow("WEP without index, agent-owned")
+            << wifiProfile(wirelessSecurity, setting) << wirelessSecurity << QString() << QString() << QString() << typed << with(setting, { { key, typed } })
+            << QStringList { keyringEntry(wirelessSecurity, key, typed, wifiLabel(wirelessSecurity, key)) } << passwordLine;
+    }
+    {
+        const QVariantMap setting { { keyMgmt, QStringLiteral("none") },
+                                    { QStringLiteral("wep-tx-keyidx"), 3u },
+                                    { QStringLiteral("wep-key-flags"), 1u },
+                                    { QStringLiteral("wep-key0"), QStringLiteral("made-up-wep-0") } };
+        const QString typed = QStringLiteral("made-up-wep-3");
+        const QString key = QStringLiteral("wep-key3");
+        QTest::newRow("WEP index 3, agent-owned") << wifiProfile(wirelessSecurity, setting) << wirelessSecurity << QString() << QString() << QString() << typed
+                                                  << with(setting, { { key, typed } })
+                                                  << QStringList { keyringEntry(wirelessSecurity, key, typed, wifiLabel(wirelessSecurity, key)) }
+                                                  << passwordLine;
+    }
+    {
+        const QVariantMap setting { { keyMgmt, QStringLiteral("passphrase") },
+                                    { QStringLiteral("wep-key-flags"), 2u },
+                                    { QStringLiteral("wep-key0"), QStringLiteral("made-up-wep-old") } };
+        const QString typed = QStringLiteral("made-up-wep-new");
+        QTest::newRow("WEP passphrase, not saved") << wifiProfile(wirelessSecurity, setting) << wirelessSecurity << QString()
+                                                   << QStringLiteral("made-up-wep-old") << QString() << typed
+                                                   << with(setting, { { QStringLiteral("wep-key0"), typed } }) << QStringList() << passwordLine;
+    }
+    {
+        const QVariantMap setting { { keyMgmt, QStringLiteral("ieee8021x") },
+                                    { QStringLiteral("auth-alg"), QStringLiteral("leap") },
+                                    { QStringLiteral("leap-username"), QStringLiteral("ann") },
+                                    { QStringLiteral("leap-password-flags"), 1u } };
+        const QString typed = QStringLiteral("made-up-leap");
+        const QString key = QStringLiteral("leap-password");
+        QTest::newRow("LEAP, agent-owned, user name changed")
+            << wifiProfile(wirelessSecurity, setting) << wirelessSecurity << QStringLiteral("ann") << QString() << QStringLiteral("bob") << typed
+            << QVariantMap { { key, typed }, { QStringLiteral("leap-password-flags"), 1u }, { QStringLiteral("leap-username"), QStringLiteral("bob") } }
+            << QStringList { keyringEntry(wirelessSecurity, key, typed, wifiLabel(wirelessSecurity, key)) }
+            << QStringLiteral("[TavroSecretAgent] password: * \"bob\"");
+    }
+    {
+        const QVariantMap setting { { keyMgmt, QStringLiteral("ieee8021x") },
+                                    { QStringLiteral("leap-username"), QStringLiteral("ann") },
+                                    { QStringLiteral("leap-password"), QStringLiteral("made-up-leap-old") } };
+        const QString typed = QStringLiteral("made-up-leap-new");
+        QTest::newRow("LEAP without flags") << wifiProfile(wirelessSecurity, setting) << wirelessSecurity << QStringLiteral("ann")
+                                            << QStringLiteral("made-up-leap-old") << QString() << typed
+                                            << QVariantMap { { QStringLiteral("leap-password"), typed },
+                                                             { QStringLiteral("leap-password-flags"), 0u },
+                                                             { QStringLiteral("leap-username"), QStringLiteral("ann") } }
+                                            << QStringList() << QStringLiteral("[TavroSecretAgent] password: * \"ann\"");
+    }
+    {
+        const QVariantMap setting { { eap, QStringList { QStringLiteral("peap") } },
+                                    { identity, QStringLiteral("carol") },
+                                    { QStringLiteral("phase2-auth"), QStringLiteral("mschapv2") },
+                                    { QStringLiteral("password-flags"), 1u } };
+        const QString typed = QStringLiteral("made-up-peap");
+        QTest::newRow("PEAP, agent-owned") << wifiProfile(enterprise, setting) << enterprise << QStringLiteral("carol") << QString() << QString() << typed
+                                           << with(setting, { { password, typed } })
+                                           << QStringList { keyringEntry(enterprise, password, typed, wifiLabel(enterprise, password)) }
+                                           << QStringLiteral("[TavroSecretAgent] password: * \"carol\"");
+    }
+    {
+        const QVariantMap setting { { eap, QStringList { QStringLiteral("ttls") } },
+                                    { identity, QStringLiteral("dave") },
+                                    { password, QStringLiteral("made-up-ttls-old") },
+                                    { QStringLiteral("password-flags"), 2u } };
+        const QString typed = QStringLiteral("made-up-ttls-new");
+        QTest::newRow("TTLS, not saved, identity changed")
+            << wifiProfile(enterprise, setting) << enterprise << QStringLiteral("dave") << QStringLiteral("made-up-ttls-old") << QStringLiteral("erin") << typed
+            << with(setting, { { identity, QStringLiteral("erin") }, { password, typed } }) << QStringList()
+            << QStringLiteral("[TavroSecretAgent] password: * \"erin\"");
+    }
+    {
+        const QVariantMap setting { { eap, QStringList { QStringLiteral("tls"), QStringLiteral("peap") } }, { identity, QStringLiteral("ivy") } };
+        const QString typed = QStringLiteral("made-up-two-methods");
+        QTest::newRow("two EAP methods ask for identity and password")
+            << wifiProfile(enterprise, setting) << enterprise << QStringLiteral("ivy") << QString() << QString() << typed
+            << with(setting, { { password, typed } }) << QStringList() << QStringLiteral("[TavroSecretAgent] password: * \"ivy\"");
+    }
+    {
+        const QVariantMap setting { { eap, QStringList { QStringLiteral("tls") } },
+                                    { identity, QStringLiteral("frank@example.test") },
+                                    { domain, QStringLiteral("example.test") },
+                                    { QStringLiteral("private-key-password-flags"), 1u } };
+        const QString typed = QStringLiteral("made-up-tls-key");
+        QTest::newRow("TLS with domain-suffix-match, agent-owned")
+            << wifiProfile(enterprise, setting) << enterprise << QStringLiteral("frank@example.test") << QString() << QString() << typed
+            << with(setting, { { privateKeyPassword, typed } })
+            << QStringList { keyringEntry(enterprise, privateKeyPassword, typed, wifiLabel(enterprise, privateKeyPassword)) }
+            << QStringLiteral("[TavroSecretAgent] tls password: * \"frank@example.test\" \"example.test\"");
+    }
+    {
+        const QVariantMap setting { { eap, QStringList { QStringLiteral("tls") } },
+                                    { identity, QStringLiteral("gina") },
+                                    { privateKeyPassword, QStringLiteral("made-up-tls-old") },
+                                    { QStringLiteral("private-key-password-flags"), 0u } };
+        const QString typed = QStringLiteral("made-up-tls-new");
+        QTest::newRow("TLS without domain-suffix-match, system-owned")
+            << wifiProfile(enterprise, setting) << enterprise << QStringLiteral("gina") << QStringLiteral("made-up-tls-old") << QString() << typed
+            << with(setting, { { privateKeyPassword, typed }, { domain, QString() } }) << QStringList()
+            << QStringLiteral("[TavroSecretAgent] tls password: * \"gina\" \"\"");
+    }
+}
+
+void TestPrompting::answered()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, settingName);
+    QFETCH(QString, shownUser);
+    QFETCH(QString, shownPassword);
+    QFETCH(QString, typedUser);
+    QFETCH(QString, typedPassword);
+    QFETCH(QVariantMap, reply);
+    QFETCH(QStringList, keyring);
+    QFETCH(QString, answerLine);
+
+    const QString uuid = track(profile);
+    QString title;
+    bool twoFields = false;
+    QString user;
+    QString password;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        title = dialog.title();
+        twoFields = dialog.hasUserNameField();
+        user = dialog.userName();
+        password = dialog.password();
+        if (!typedUser.isNull()) {
+            dialog.typeUserName(typedUser);
+        }
+        dialog.typePassword(typedPassword);
+        confirm(dialog);
+    });
+
+    const AgentReply answer = m_networkManager->getSecrets(profile, settingName, {}, allowInteraction);
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(script.dialogsSeen(), 1);
+    QCOMPARE(title, wifiName);
+    QCOMPARE(twoFields, !shownUser.isNull());
+    QCOMPARE(user, shownUser);
+    QCOMPARE(password, shownPassword);
+
+    QCOMPARE(answer.secrets.keys(), QStringList { settingName });
+    QCOMPARE(describeSetting(answer.secrets.value(settingName)), describeSetting(reply));
+    QCOMPARE(keyringOf(uuid), keyring);
+    QVERIFY2(hasMaskedLine(*m_log, answerLine), qPrintable(logText()));
+}
+
+void TestPrompting::vpnAnswered_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    // A keyring item of the connection ("key=secret"), or none.
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shownPassword");
+    // Null: the shown password is confirmed as it is.
+    QTest::addColumn<QString>("typedPassword");
+    QTest::addColumn<NMStringMap>("replySecrets");
+    QTest::addColumn<QStringList>("keyring");
+
+    const QString password = QStringLiteral("password");
+    {
+        // A one-time code: shorter than a Wi-Fi key, and confirmed as the keyring gave it.
+        const QString code = QStringLiteral("k7q2x9");
+        QTest::newRow("from the keyring's entry, short code confirmed")
+            << vpnProfile(openVpnSetting(QStringLiteral("1"), { { password, QStringLiteral("made-up-vpn-own") } })) << password + QLatin1Char('=') + code
+            << code << QString() << NMStringMap { { password, code } } << QStringList { keyringEntry(vpn, password, code, vpnLabel(password)) };
+    }
+    {
+        const QString certPass = QStringLiteral("cert-pass");
+        const QString typed = QStringLiteral("made-up-cert-new");
+        QTest::newRow("from the connection's own a{ss}, not saved")
+            << vpnProfile(openVpnSetting(QStringLiteral("2"), { { certPass, QStringLiteral("made-up-cert-old") } })) << QString()
+            << QStringLiteral("made-up-cert-old") << typed << NMStringMap { { certPass, typed } } << QStringList();
+    }
+    {
+        const QVariantMap textForm {
+            { QStringLiteral("service-type"), openVpn },
+            { QStringLiteral("data"), QStringLiteral("remote=vpn.example.test,password-flags=1") },
+            { QStringLiteral("secrets"), QStringLiteral("password=made-up-text-old") },
+        };
+        const QString typed = QStringLiteral("made-up-text=new");
+        QTest::newRow("from the connection's own text, agent-owned")
+            << vpnProfile(textForm) << QString() << QStringLiteral("made-up-text-old") << typed << NMStringMap { { password, typed } }
+            << QStringList { keyringEntry(vpn, password, typed, vpnLabel(password)) };
+    }
+    {
+        const QString typed = QStringLiteral("made-up-vpn-first");
+        QTest::newRow("from neither, asks for password")
+            << vpnProfile(openVpnSetting(QStringLiteral("1"))) << QString() << QString() << typed << NMStringMap { { password, typed } }
+            << QStringList { keyringEntry(vpn, password, typed, vpnLabel(password)) };
+    }
+}
+
+void TestPrompting::vpnAnswered()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, stored);
+    QFETCH(QString, shownPassword);
+    QFETCH(QString, typedPassword);
+    QFETCH(NMStringMap, replySecrets);
+    QFETCH(QStringList, keyring);
+
+    const QString uuid = track(profile);
+    QStringList hints;
+    uint flags = allowInteraction;
+    if (!stored.isEmpty()) {
+        const QString key = stored.section(QLatin1Char('='), 0, 0);
+        QVERIFY(seedKeyring(uuid, vpn, key, stored.section(QLatin1Char('='), 1)));
+        // A stored secret that matches the hints is only asked for again on request.
+        hints = QStringList { key };
+        flags |= requestNew;
+    }
+    QString title = QStringLiteral("not shown");
+    bool twoFields = true;
+    QStringList labels;
+    QString password;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        title = dialog.title();
+        twoFields = dialog.hasUserNameField();
+        labels = dialog.labelTexts();
+        password = dialog.password();
+        if (!typedPassword.isNull()) {
+            dialog.typePassword(typedPassword);
+        }
+        confirm(dialog);
+    });
+
+    const AgentReply answer = m_networkManager->getSecrets(profile, vpn, hints, flags);
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(script.dialogsSeen(), 1);
+    // No connection is named: the title is empty, the tip has two blanks in a row.
+    QCOMPARE(title, QString());
+    QVERIFY2(labels.contains(QStringLiteral("Access wireless networks  needs password or encryption key")), qPrintable(labels.join(QLatin1Char('|'))));
+    QVERIFY(!twoFields);
+    QCOMPARE(password, shownPassword);
+
+    // The connection's whole "vpn" setting, "secrets" replaced by an a{ss} of the one secret.
+    QCOMPARE(answer.secrets.keys(), QStringList { vpn });
+    QVariantMap expected = profile.value(vpn);
+    expected.insert(QStringLiteral("secrets"), stringMap(replySecrets));
+    QCOMPARE(describeSetting(answer.secrets.value(vpn)), describeSetting(expected));
+    QCOMPARE(keyringOf(uuid), keyring);
+    QVERIFY2(hasMaskedLine(*m_log, QStringLiteral("[TavroSecretAgent] vpn password: *")), qPrintable(logText()));
+    const QString secret = replySecrets.first();
+    QVERIFY2(m_log->linesContaining(secret).isEmpty(), qPrintable(m_log->linesContaining(secret).join(QLatin1Char('\n'))));
+}
+
+void TestPrompting::cancelled_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    QTest::addColumn<QString>("settingName");
+    // The secret key of a keyring item seeded beforehand and named in the hints, or none.
+    QTest::addColumn<QString>("storedKey");
+    QTest::addColumn<bool>("escape"); // Escape rather than the "Cancel" button
+    QTest::addColumn<QString>("explanation");
+
+    const QString wireless = QStringLiteral("user cancel get wireless secret");
+    const QString enterprice = QStringLiteral("user cancel get enterprice wireless secret");
+    const QString vpnText = QStringLiteral("user canceled get vpn secret");
+    const QString keyMgmt = QStringLiteral("key-mgmt");
+    const QString eap = QStringLiteral("eap");
+
+    QTest::newRow("WPA-PSK, Cancel") << wifiProfile(wirelessSecurity, { { keyMgmt, QStringLiteral("wpa-psk") }, { QStringLiteral("psk-flags"), 1u } })
+                                     << wirelessSecurity << QString() << false << wireless;
+    QTest::newRow("SAE with a stored key, Escape") << wifiProfile(wirelessSecurity, { { keyMgmt, QStringLiteral("sae") }, { QStringLiteral("psk-flags"), 1u } })
+                                                   << wirelessSecurity << QStringLiteral("psk") << true << wireless;
+    QTest::newRow("WEP index 3, Cancel") << wifiProfile(wirelessSecurity,
+                                                        { { keyMgmt, QStringLiteral("none") },
+                                                          { QStringLiteral("wep-tx-keyidx"), 3u },
+                                                          { QStringLiteral("wep-key-flags"), 1u } })
+                                         << wirelessSecurity << QString() << false << wireless;
+    QTest::newRow("LEAP, Escape") << wifiProfile(wirelessSecurity,
+                                                 { { keyMgmt, QStringLiteral("ieee8021x") },
+                                                   { QStringLiteral("leap-username"), QStringLiteral("ann") },
+                                                   { QStringLiteral("leap-password-flags"), 1u } })
+                                  << wirelessSecurity << QString() << true << wireless;
+    QTest::newRow("PEAP with a stored password, Cancel") << wifiProfile(enterprise,
+                                                                        { { eap, QStringList { QStringLiteral("peap") } },
+                                                                          { QStringLiteral("identity"), QStringLiteral("carol") },
+                                                                          { QStringLiteral("password-flags"), 1u } })
+                                                         << enterprise << QStringLiteral("password") << false << enterprice;
+    QTest::newRow("TLS, Escape") << wifiProfile(enterprise,
+                                                { { eap, QStringList { QStringLiteral("tls") } },
+                                                  { QStringLiteral("identity"), QStringLiteral("frank") },
+                                                  { QStringLiteral("private-key-password-flags"), 1u } })
+                                 << enterprise << QString() << true << enterprice;
+    QTest::newRow("VPN, Cancel") << vpnProfile(openVpnSetting(QStringLiteral("1"))) << vpn << QString() << false << vpnText;
+    QTest::newRow("VPN with a stored password, Escape")
+        << vpnProfile(openVpnSetting(QStringLiteral("1"))) << vpn << QStringLiteral("password") << true << vpnText;
+}
+
+void TestPrompting::cancelled()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, settingName);
+    QFETCH(QString, storedKey);
+    QFETCH(bool, escape);
+    QFETCH(QString, explanation);
+
+    const QString uuid = track(profile);
+    QStringList hints;
+    uint flags = allowInteraction;
+    if (!storedKey.isEmpty()) {
+        QVERIFY(seedKeyring(uuid, settingName, storedKey, QStringLiteral("made-up-stored-secret")));
+        hints = QStringList { storedKey };
+        flags |= requestNew;
+    }
+    const QStringList before = keyringOf(uuid);
+    BusMonitor monitor(systemBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        dialog.typePassword(QStringLiteral("made-up-never-sent"));
+        if (escape) {
+            dialog.pressEscape();
+        } else {
+            dialog.clickCancel();
+        }
+    });
+
+    const AgentReply answer = m_networkManager->getSecrets(profile, settingName, hints, flags);
+    QCOMPARE(script.dialogsSeen(), 1);
+    QCOMPARE(answer.errorName, userCanceled);
+    QCOMPARE(answer.errorMessage, explanation);
+    QCOMPARE(monitor.settledAnswerCount(*m_networkManager, QStringLiteral("GetSecrets")), 1);
+    QCOMPARE(keyringOf(uuid), before);
+    QVERIFY2(m_log->contains(QtWarningMsg, explanation), qPrintable(logText()));
+}
+
+void TestPrompting::prefill_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    QTest::addColumn<QString>("settingName");
+    QTest::addColumn<QString>("storedKey"); // the key of the seeded item, or keylessItem
+    QTest::addColumn<QString>("storedSecret");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("shownUser");
+    QTest::addColumn<QString>("shownPassword");
+
+    const QString keyMgmt = QStringLiteral("key-mgmt");
+    const QString psk = QStringLiteral("psk");
+    const QString eap = QStringLiteral("eap");
+    const QString password = QStringLiteral("password");
+    const QString fromKeyring = QStringLiteral("made-up-from-keyring");
+    const QString own = QStringLiteral("made-up-own-secret");
+    const QVariantMap pskSetting { { keyMgmt, QStringLiteral("wpa-psk") }, { psk, own } };
+
+    QTest::newRow("PSK: the keyring's value wins") << wifiProfile(wirelessSecurity, pskSetting) << wirelessSecurity << psk << fromKeyring << psk << QString()
+                                                   << fromKeyring;
+    QTest::newRow("PSK: an empty keyring value falls back")
+        << wifiProfile(wirelessSecurity, pskSetting) << wirelessSecurity << psk << QString() << psk << QString() << own;
+    QTest::newRow("PSK: a keyring item without setting-key falls back")
+        << wifiProfile(wirelessSecurity, pskSetting) << wirelessSecurity << keylessItem << fromKeyring << psk << QString() << own;
+    QTest::newRow("WEP index 3: the keyring's value wins")
+        << wifiProfile(wirelessSecurity,
+                       { { keyMgmt, QStringLiteral("none") },
+                         { QStringLiteral("wep-tx-keyidx"), 3u },
+                         { QStringLiteral("wep-key0"), QStringLiteral("made-up-wep-zero") },
+                         { QStringLiteral("wep-key3"), own } })
+        << wirelessSecurity << QStringLiteral("wep-key3") << fromKeyring << QStringLiteral("wep-key3") << QString() << fromKeyring;
+    QTest::newRow("LEAP: the keyring's password, the connection's user name")
+        << wifiProfile(wirelessSecurity,
+                       { { keyMgmt, QStringLiteral("ieee8021x") },
+                         { QStringLiteral("leap-username"), QStringLiteral("ann") },
+                         { QStringLiteral("leap-password"), own } })
+        << wirelessSecurity << QStringLiteral("leap-password") << fromKeyring << QStringLiteral("leap-password") << QStringLiteral("ann") << fromKeyring;
+    QTest::newRow("PEAP: the keyring's value wins") << wifiProfile(enterprise,
+                                                                   { { eap, QStringList { QStringLiteral("peap") } },
+                                                                     { QStringLiteral("identity"), QStringLiteral("carol") },
+                                                                     { password, own } })
+                                                    << enterprise << password << fromKeyring << password << QStringLiteral("carol") << fromKeyring;
+    QTest::newRow("TLS: an empty keyring value falls back")
+        << wifiProfile(enterprise,
+                       { { eap, QStringList { QStringLiteral("tls") } },
+                         { QStringLiteral("identity"), QStringLiteral("frank") },
+                         { QStringLiteral("private-key-password"), own } })
+        << enterprise << QStringLiteral("private-key-password") << QString() << QStringLiteral("private-key-password") << QStringLiteral("frank") << own;
+    QTest::newRow("VPN: the keyring's value wins") << vpnProfile(openVpnSetting(QStringLiteral("1"), { { password, own } })) << vpn << password << fromKeyring
+                                                   << password << QString() << fromKeyring;
+    QTest::newRow("VPN: a keyring item without setting-key falls back")
+        << vpnProfile(openVpnSetting(QStringLiteral("1"), { { password, own } })) << vpn << keylessItem << fromKeyring << password << QString() << own;
+}
+
+void TestPrompting::prefill()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, settingName);
+    QFETCH(QString, storedKey);
+    QFETCH(QString, storedSecret);
+    QFETCH(QString, hint);
+    QFETCH(QString, shownUser);
+    QFETCH(QString, shownPassword);
+
+    const QString uuid = track(profile);
+    QVERIFY(seedKeyring(uuid, settingName, storedKey, storedSecret));
+    QString user;
+    QString password;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        user = dialog.userName();
+        password = dialog.password();
+        dialog.clickCancel();
+    });
+
+    // RequestNew asks again although the stored secret matches the hint.
+    const AgentReply answer = m_networkManager->getSecrets(profile, settingName, { hint }, allowInteraction | requestNew);
+    QCOMPARE(script.dialogsSeen(), 1);
+    QCOMPARE(answer.errorName, userCanceled);
+    QCOMPARE(user, shownUser);
+    QCOMPARE(password, shownPassword);
+}
+
+void TestPrompting::minimumLength_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    QTest::addColumn<QString>("settingName");
+    QTest::addColumn<int>("minimum");
+
+    QTest::newRow("WPA-PSK: 8") << wifiProfile(wirelessSecurity, { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") } }) << wirelessSecurity << 8;
+    QTest::newRow("SAE: 8") << wifiProfile(wirelessSecurity, { { QStringLiteral("key-mgmt"), QStringLiteral("sae") } }) << wirelessSecurity << 8;
+    QTest::newRow("WEP: 1") << wifiProfile(wirelessSecurity, { { QStringLiteral("key-mgmt"), QStringLiteral("none") } }) << wirelessSecurity << 1;
+    QTest::newRow("VPN: 1") << vpnProfile(openVpnSetting(QStringLiteral("0"))) << vpn << 1;
+}
+
+void TestPrompting::minimumLength()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, settingName);
+    QFETCH(int, minimum);
+
+    track(profile);
+    bool enabledBelow = false;
+    bool enabledAt = false;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        if (minimum > 1) {
+            dialog.typePassword(QString(minimum - 1, QLatin1Char('k')));
+            enabledBelow = dialog.isConnectEnabled();
+        }
+        dialog.typePassword(QString(minimum, QLatin1Char('k')));
+        enabledAt = dialog.isConnectEnabled();
+        dialog.clickCancel();
+    });
+
+    m_networkManager->getSecrets(profile, settingName, {}, allowInteraction);
+    QCOMPARE(script.dialogsSeen(), 1);
+    QVERIFY(!enabledBelow);
+    QVERIFY(enabledAt);
+}
+
+void TestPrompting::invalidConnection_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    QTest::addColumn<QString>("settingName");
+    QTest::addColumn<QString>("explanation");
+
+    const QString noVpn = QStringLiteral("the VPN map of connection is invalide");
+    const QString noEap = QStringLiteral("can not get enterprice secret type.");
+    const QString keyMgmt = QStringLiteral("key-mgmt");
+
+    QTest::newRow("Wi-Fi security without key-mgmt") << wifiProfile(wirelessSecurity, { { QStringLiteral("psk-flags"), 1u } }) << wirelessSecurity
+                                                     << QStringLiteral("can not get wireless secret type.");
+    QTest::newRow("key-mgmt owe") << wifiProfile(wirelessSecurity, { { keyMgmt, QStringLiteral("owe") } }) << wirelessSecurity
+                                  << QStringLiteral("the secret typeoweis undefined");
+    QTest::newRow("key-mgmt in capitals") << wifiProfile(wirelessSecurity, { { keyMgmt, QStringLiteral("WPA-PSK") } }) << wirelessSecurity
+                                          << QStringLiteral("the secret typeWPA-PSKis undefined");
+    QTest::newRow("802.1X without eap") << wifiProfile(enterprise, { { QStringLiteral("identity"), QStringLiteral("carol") } }) << enterprise << noEap;
+    QTest::newRow("Wi-Fi security asked of an 802.1X profile")
+        << wifiProfile(enterprise, { { QStringLiteral("eap"), QStringList { QStringLiteral("peap") } } }) << wirelessSecurity << noEap;
+    QTest::newRow("VPN profile without a vpn setting") << connectionProfile(newUuid(), vpnName, QStringLiteral("vpn")) << vpn << noVpn;
+    QTest::newRow("empty vpn setting") << vpnProfile({}) << vpn << noVpn;
+}
+
+void TestPrompting::invalidConnection()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, settingName);
+    QFETCH(QString, explanation);
+
+    const QString uuid = track(profile);
+    const DialogScript noDialog;
+
+    const AgentReply answer = m_networkManager->getSecrets(profile, settingName, {}, allowInteraction);
+    QCOMPARE(answer.errorName, invalidConnectionError);
+    QCOMPARE(answer.errorMessage, explanation);
+    QVERIFY2(m_log->contains(QtWarningMsg, explanation), qPrintable(logText()));
+    QCOMPARE(keyringOf(uuid), QStringList());
+}
+
+void TestPrompting::wepIndexOutOfRange_data()
+{
+    QTest::addColumn<QString>("storedSecret"); // a keyring "wep-key0", or none
+
+    QTest::newRow("nothing stored: cancelled") << QString();
+    QTest::newRow("keyring secret in the reply: returned") << QStringLiteral("made-up-wep-stored");
+}
+
+void TestPrompting::wepIndexOutOfRange()
+{
+    QFETCH(QString, storedSecret);
+
+    const QString key = QStringLiteral("wep-key0");
+    const NMVariantMapMap profile = wifiProfile(
+        wirelessSecurity,
+        { { QStringLiteral("key-mgmt"), QStringLiteral("none") }, { QStringLiteral("wep-tx-keyidx"), 4u }, { QStringLiteral("wep-key-flags"), 1u } });
+    const QString uuid = track(profile);
+    QStringList hints;
+    uint flags = allowInteraction;
+    if (!storedSecret.isEmpty()) {
+        QVERIFY(seedKeyring(uuid, wirelessSecurity, key, storedSecret));
+        hints = QStringList { key };
+        flags |= requestNew;
+    }
+    const QStringList before = keyringOf(uuid);
+    const DialogScript noDialog;
+
+    const AgentReply answer = m_networkManager->getSecrets(profile, wirelessSecurity, hints, flags);
+    QVERIFY2(m_log->contains(QtWarningMsg, QStringLiteral("[TavroSecretAgent] the wep key id 4 is undefined.")), qPrintable(logText()));
+    QVERIFY2(m_log->contains(QtWarningMsg, QStringLiteral("the wep key is invalide.")), qPrintable(logText()));
+    if (storedSecret.isEmpty()) {
+        QCOMPARE(answer.errorName, userCanceled);
+        QCOMPARE(answer.errorMessage, QStringLiteral("user cancel get wireless secret"));
+    } else {
+        QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+        QCOMPARE(answer.secrets.keys(), QStringList { wirelessSecurity });
+        QCOMPARE(describeSetting(answer.secrets.value(wirelessSecurity)), describeSetting({ { key, storedSecret } }));
+    }
+    QCOMPARE(keyringOf(uuid), before);
+}
+
+void TestPrompting::secondRequestDuringDialog_data()
+{
+    QTest::addColumn<bool>("innerCancelled");
+
+    QTest::newRow("second request answered") << false;
+    QTest::newRow("second request cancelled") << true;
+}
+
+void TestPrompting::secondRequestDuringDialog()
+{
+    QFETCH(bool, innerCancelled);
+
+    const QString psk = QStringLiteral("psk");
+    const QVariantMap pskSetting { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") }, { QStringLiteral("psk-flags"), 1u } };
+    const NMVariantMapMap outer = wifiProfile(wirelessSecurity, pskSetting);
+    const NMVariantMapMap inner =
+        connectionProfile(newUuid(), QStringLiteral("Library"), QStringLiteral("802-11-wireless"), { { wirelessSecurity, pskSetting } });
+    const QString outerUuid = track(outer);
+    const QString innerUuid = track(inner);
+    const QString outerSecret = QStringLiteral("made-up-outer-psk");
+    const QString innerSecret = QStringLiteral("made-up-inner-psk");
+
+    AgentReply innerAnswer;
+    bool outerOpenAfterInner = false;
+    QString innerTitle;
+    DialogScript script({
+        [&](PasswordDialogDriver &dialog) {
+            // A second request while this dialog waits: served to its end inside our exec().
+            innerAnswer = AgentCaller::waitForReply(m_networkManager->getSecretsAsync(inner, wirelessSecurity, {}, allowInteraction));
+            outerOpenAfterInner = dialog.isOpen();
+            dialog.typePassword(outerSecret);
+            confirm(dialog);
+        },
+        [&](PasswordDialogDriver &dialog) {
+            innerTitle = dialog.title();
+            if (innerCancelled) {
+                dialog.clickCancel();
+                return;
+            }
+            dialog.typePassword(innerSecret);
+            confirm(dialog);
+        },
+    });
+
+    const AgentReply outerAnswer = m_networkManager->getSecrets(outer, wirelessSecurity, {}, allowInteraction);
+    QCOMPARE(script.dialogsSeen(), 2);
+    QCOMPARE(innerTitle, QStringLiteral("Library"));
+    QVERIFY(outerOpenAfterInner);
+
+    QVERIFY2(!outerAnswer.isError(), qPrintable(errorOf(outerAnswer)));
+    QCOMPARE(outerAnswer.secrets.value(wirelessSecurity).value(psk).toString(), outerSecret);
+    QCOMPARE(keyringOf(outerUuid), QStringList { keyringEntry(wirelessSecurity, psk, outerSecret, wifiLabel(wirelessSecurity, psk)) });
+    if (innerCancelled) {
+        QCOMPARE(innerAnswer.errorName, userCanceled);
+        QCOMPARE(keyringOf(innerUuid), QStringList());
+    } else {
+        QVERIFY2(!innerAnswer.isError(), qPrintable(errorOf(innerAnswer)));
+        QCOMPARE(innerAnswer.secrets.value(wirelessSecurity).value(psk).toString(), innerSecret);
+        QCOMPARE(keyringOf(innerUuid),
+                 QStringList { keyringEntry(wirelessSecurity, psk, innerSecret, QStringLiteral("Network secret for Library/802-11-wireless-security/psk")) });
+    }
+}
+
+TAVRO_TESTBED_MAIN(TestPrompting)
+#include "tst_prompting.moc"
