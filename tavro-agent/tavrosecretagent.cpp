@@ -139,15 +139,10 @@ std::optional<NMStringMap> vpnStringMap(const QVariant &value)
     return std::nullopt;
 }
 
-// A copy of a "vpn" setting that can go back on the bus as a{ss} where it came as a{ss}.
-QVariantMap withStringMaps(QVariantMap vpnMap)
+// The label of a Wi-Fi or 802.1X secret's keyring item.
+QString networkSecretLabel(const QString &connectId, const QString &settingName, const QString &secretKey)
 {
-    for (const QString &key : { QStringLiteral("data"), QStringLiteral("secrets") }) {
-        if (const auto map = vpnStringMap(vpnMap.value(key))) {
-            vpnMap.insert(key, QVariant::fromValue(*map));
-        }
-    }
-    return vpnMap;
+    return QStringLiteral("Network secret for ") + connectId + QLatin1Char('/') + settingName + QLatin1Char('/') + secretKey;
 }
 
 // A secret already in the reply (from the keyring) wins over the connection's own.
@@ -548,7 +543,7 @@ void TavroSecretAgent::saveWepSecret(QVariantMap &wirelessSecurityMap, QString &
         agentDebug() << "can not get wep key or secret";
         return;
     }
-    QString label = QStringLiteral("Network secret for ") + connectId + QLatin1Char('/') + wirelessSecuritySetting + QLatin1Char('/') + wepKey;
+    QString label = networkSecretLabel(connectId, wirelessSecuritySetting, wepKey);
     saveOneSecret(connectUuid, wirelessSecuritySetting, wepKey, secretValue, label);
 }
 
@@ -563,7 +558,7 @@ void TavroSecretAgent::saveConnectSecret(QVariantMap &securityMap, QString secre
         agentWarning() << "the leap password is invalid.";
         return;
     }
-    QString label = QStringLiteral("Network secret for ") + connectId + QLatin1Char('/') + secretSettingName + QLatin1Char('/') + secretKey;
+    QString label = networkSecretLabel(connectId, secretSettingName, secretKey);
     saveOneSecret(connectUuid, secretSettingName, secretKey, secretValue, label);
 }
 
@@ -888,7 +883,7 @@ void TavroSecretAgent::askSecretForVpn(const NMVariantMapMap &connection, const 
         return;
     }
 
-    QVariantMap newVpnSetingMap = withStringMaps(vpnSetingMap);
+    QVariantMap newVpnSetingMap = vpnSetingMap;
     newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(NMStringMap { { secretKey, pwdDialog.getPassword() } }));
     secretMap.insert(vpnSetting, newVpnSetingMap);
 
