@@ -12,7 +12,6 @@
 using namespace testbed;
 
 namespace {
-const QString agentIdentifier = QStringLiteral("tavroagent");
 const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
 const QString tag = QStringLiteral("[TavroSecretAgent] ");
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
@@ -95,6 +94,20 @@ NMVariantMapMap profileFor(Profile profile, const QString &uuid)
             uuid, QStringLiteral("Desk"), QStringLiteral("802-3-ethernet"), { { QStringLiteral("802-3-ethernet"), { { QStringLiteral("mtu"), 0u } } } });
     }
     return {};
+}
+
+// An OpenVPN profile "Home" whose password the agent owns, with these secrets
+// as a{ss} when there are any.
+NMVariantMapMap homeVpnProfile(const QString &uuid, const QString &type, const NMStringMap &secrets = {})
+{
+    QVariantMap setting {
+        { QStringLiteral("service-type"), openVpnService },
+        { QStringLiteral("data"), QVariant::fromValue(NMStringMap { { QStringLiteral("password-flags"), QStringLiteral("1") } }) },
+    };
+    if (!secrets.isEmpty()) {
+        setting.insert(QStringLiteral("secrets"), QVariant::fromValue(secrets));
+    }
+    return connectionProfile(uuid, QStringLiteral("Home"), type, { { vpn, setting } });
 }
 
 bool seed(Stored stored, const QString &uuid, const QString &setting, const QString &key)
@@ -236,8 +249,7 @@ private Q_SLOTS:
 private:
     QString trackedUuid();
 
-    std::unique_ptr<NetworkManagerSide> m_networkManager;
-    std::unique_ptr<InProcessAgent> m_agent;
+    std::unique_ptr<RegisteredAgent> m_agent;
     QStringList m_uuids;
 };
 
@@ -245,15 +257,13 @@ void TestKeyringStore::initTestCase()
 {
     // Debug lines are where secrets would leak: they must be written here.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
-    m_networkManager = std::make_unique<NetworkManagerSide>();
-    m_agent = std::make_unique<InProcessAgent>();
-    QVERIFY(m_networkManager->waitForRegistration(agentIdentifier));
+    m_agent = std::make_unique<RegisteredAgent>();
+    QVERIFY(m_agent->waitForRegistration());
 }
 
 void TestKeyringStore::cleanupTestCase()
 {
     m_agent.reset();
-    m_networkManager.reset();
 }
 
 void TestKeyringStore::cleanup()
@@ -363,13 +373,13 @@ void TestKeyringStore::decision()
     const DialogScript script(cancelEach(seenPrefills));
 
     LogCapture log;
-    const AgentReply answer = m_networkManager->getSecrets(profileFor(profile, uuid), setting, hints, flags);
+    const AgentReply answer = m_agent->networkManager().getSecrets(profileFor(profile, uuid), setting, hints, flags);
     if (error.isEmpty()) {
         QVERIFY2(!answer.isError() && answer.secrets == reply, qPrintable(describe(answer) + QStringLiteral(" instead of ") + describe(reply)));
     } else {
         QCOMPARE(describe(answer), error);
     }
-    QCOMPARE(monitor.settledAnswerCount(*m_networkManager, QStringLiteral("GetSecrets")), 1);
+    QCOMPARE(monitor.settledAnswerCount(m_agent->networkManager(), QStringLiteral("GetSecrets")), 1);
     QCOMPARE(seenPrefills, prefills);
     QCOMPARE(script.dialogsSeen(), prefills.size());
 
@@ -404,19 +414,11 @@ void TestKeyringStore::vpnAnswer()
     const QString uuid = trackedUuid();
     // The item as any agent of the desktop writes it.
     QVERIFY(TestKeyring::storeConnectionSecret(uuid, vpn, QStringLiteral("password"), storedSecret, QStringLiteral("VPNpasswordsecret forHome/vpn")));
-    const NMVariantMapMap profile =
-        connectionProfile(uuid,
-                          QStringLiteral("Home"),
-                          type,
-                          { { vpn,
-                              {
-                                  { QStringLiteral("service-type"), openVpnService },
-                                  { QStringLiteral("data"), QVariant::fromValue(NMStringMap { { QStringLiteral("password-flags"), QStringLiteral("1") } }) },
-                              } } });
+    const NMVariantMapMap profile = homeVpnProfile(uuid, type);
     const DialogScript noDialog;
 
     LogCapture log;
-    const AgentReply answer = m_networkManager->getSecrets(profile, vpn, hints, flags);
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, hints, flags);
     QVERIFY2(!answer.isError(), qPrintable(describe(answer)));
     QCOMPARE(QStringList(answer.secrets.keys()), QStringList { vpn });
     const QVariantMap entry = answer.secrets.value(vpn);
@@ -472,16 +474,7 @@ void TestKeyringStore::storeFormat_data()
 
     const QString homeUuid = newUuid();
     const QString vpnSecret = QStringLiteral("made-up-store-vpn");
-    const NMVariantMapMap home =
-        connectionProfile(homeUuid,
-                          QStringLiteral("Home"),
-                          vpn,
-                          { { vpn,
-                              {
-                                  { QStringLiteral("service-type"), openVpnService },
-                                  { QStringLiteral("data"), QVariant::fromValue(NMStringMap { { QStringLiteral("password-flags"), QStringLiteral("1") } }) },
-                                  { QStringLiteral("secrets"), QVariant::fromValue(NMStringMap { { QStringLiteral("password"), vpnSecret } }) },
-                              } } });
+    const NMVariantMapMap home = homeVpnProfile(homeUuid, vpn, { { QStringLiteral("password"), vpnSecret } });
     QTest::newRow("VPN password")
         << homeUuid << home
         << QList<KeyringItem> { agentItem(
@@ -496,7 +489,7 @@ void TestKeyringStore::storeFormat()
 
     m_uuids.append(uuid);
     LogCapture log;
-    const AgentReply answer = m_networkManager->saveSecrets(profile);
+    const AgentReply answer = m_agent->networkManager().saveSecrets(profile);
     QVERIFY2(!answer.isError(), qPrintable(describe(answer)));
     QCOMPARE(TestKeyring::itemsOf(uuid), items);
 
@@ -523,7 +516,7 @@ void TestKeyringStore::storingAgainReplacesTheItem()
 
     // Asked for a new key, the agent stores what the user typed over the item it read.
     LogCapture log;
-    const AgentReply answer = m_networkManager->getSecrets(wifiProfile(uuid), wirelessSecurity, { QStringLiteral("psk") }, 3u);
+    const AgentReply answer = m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity, { QStringLiteral("psk") }, 3u);
     QVERIFY2(!answer.isError(), qPrintable(describe(answer)));
     QCOMPARE(answer.secrets.value(wirelessSecurity).value(QStringLiteral("psk")).toString(), newerSecret);
     QCOMPARE(prefills, QStringList { olderSecret });
@@ -585,7 +578,7 @@ void TestKeyringStore::deleteSecrets()
     const QList<KeyringItem> other = TestKeyring::itemsOf(otherUuid);
 
     LogCapture log;
-    const AgentReply answer = m_networkManager->deleteSecrets(profile);
+    const AgentReply answer = m_agent->networkManager().deleteSecrets(profile);
     QVERIFY2(!answer.isError(), qPrintable(describe(answer)));
     QCOMPARE(TestKeyring::itemsOf(uuid), QList<KeyringItem>());
     QCOMPARE(TestKeyring::itemsOf(otherUuid), other);

@@ -10,7 +10,6 @@
 using namespace testbed;
 
 namespace {
-const QString agentIdentifier = QStringLiteral("tavroagent");
 const QString internalError = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.InternalError");
 const QString tag = QStringLiteral("[TavroSecretAgent] ");
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
@@ -67,22 +66,19 @@ private Q_SLOTS:
     void deleteSecretsFails();
 
 private:
-    std::unique_ptr<NetworkManagerSide> m_networkManager;
-    std::unique_ptr<InProcessAgent> m_agent;
+    std::unique_ptr<RegisteredAgent> m_agent;
 };
 
 void TestNoKeyring::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
-    m_networkManager = std::make_unique<NetworkManagerSide>();
-    m_agent = std::make_unique<InProcessAgent>();
-    QVERIFY(m_networkManager->waitForRegistration(agentIdentifier));
+    m_agent = std::make_unique<RegisteredAgent>();
+    QVERIFY(m_agent->waitForRegistration());
 }
 
 void TestNoKeyring::cleanupTestCase()
 {
     m_agent.reset();
-    m_networkManager.reset();
 }
 
 void TestNoKeyring::getSecrets_data()
@@ -112,8 +108,8 @@ void TestNoKeyring::getSecrets()
     const DialogScript script({ cancel, cancel });
 
     LogCapture log;
-    const AgentReply reply = m_networkManager->getSecrets(wifiProfile(), wirelessSecurity, { QStringLiteral("psk") }, flags);
-    QCOMPARE(monitor.settledAnswerCount(*m_networkManager, QStringLiteral("GetSecrets")), 1);
+    const AgentReply reply = m_agent->networkManager().getSecrets(wifiProfile(), wirelessSecurity, { QStringLiteral("psk") }, flags);
+    QCOMPARE(monitor.settledAnswerCount(m_agent->networkManager(), QStringLiteral("GetSecrets")), 1);
     QCOMPARE(agentLines(log, QtDebugMsg).mid(0, 3),
              QStringList({
                  tag + QStringLiteral("GetSecrets setting name \"802-11-wireless-security\""),
@@ -144,7 +140,7 @@ void TestNoKeyring::storeFailsAfterPrompt()
     });
 
     LogCapture log;
-    const AgentReply reply = m_networkManager->getSecrets(wifiProfile(), wirelessSecurity, {}, 1u);
+    const AgentReply reply = m_agent->networkManager().getSecrets(wifiProfile(), wirelessSecurity, {}, 1u);
     QCOMPARE(script.dialogsSeen(), 1);
     QVERIFY2(isKeyringError(reply, QStringLiteral("secret password storev error msg: (")), qPrintable(describe(reply)));
     const QStringList warnings = agentLines(log, QtWarningMsg);
@@ -156,7 +152,7 @@ void TestNoKeyring::storeFailsAfterPrompt()
 void TestNoKeyring::deleteSecretsFails()
 {
     LogCapture log;
-    const AgentReply reply = m_networkManager->deleteSecrets(wifiProfile());
+    const AgentReply reply = m_agent->networkManager().deleteSecrets(wifiProfile());
     QVERIFY2(isKeyringError(reply, QStringLiteral("The request could not be completed (")), qPrintable(describe(reply)));
     QCOMPARE(log.texts().filter(QRegularExpression(QStringLiteral("^\\[TavroSecretAgent\\] "))), QStringList());
 }

@@ -13,7 +13,6 @@
 using namespace testbed;
 
 namespace {
-const QString agentIdentifier = QStringLiteral("tavroagent");
 const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
 const QString userCanceled = agentErrors + QStringLiteral("UserCanceled");
 const QString invalidConnectionError = agentErrors + QStringLiteral("InvalidConnection");
@@ -229,8 +228,7 @@ private:
     QString track(const NMVariantMapMap &profile);
     QString logText() const;
 
-    std::unique_ptr<NetworkManagerSide> m_networkManager;
-    std::unique_ptr<InProcessAgent> m_agent;
+    std::unique_ptr<RegisteredAgent> m_agent;
     std::unique_ptr<LogCapture> m_log;
     QStringList m_uuids;
 };
@@ -239,15 +237,13 @@ void TestPrompting::initTestCase()
 {
     // The answered-prompt lines are debug lines: they must be written to be checked.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
-    m_networkManager = std::make_unique<NetworkManagerSide>();
-    m_agent = std::make_unique<InProcessAgent>();
-    QVERIFY(m_networkManager->waitForRegistration(agentIdentifier));
+    m_agent = std::make_unique<RegisteredAgent>();
+    QVERIFY(m_agent->waitForRegistration());
 }
 
 void TestPrompting::cleanupTestCase()
 {
     m_agent.reset();
-    m_networkManager.reset();
 }
 
 void TestPrompting::init()
@@ -456,7 +452,7 @@ void TestPrompting::answered()
         confirm(dialog);
     });
 
-    const AgentReply answer = m_networkManager->getSecrets(profile, settingName, {}, allowInteraction);
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, settingName, {}, allowInteraction);
     QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
     QCOMPARE(script.dialogsSeen(), 1);
     QCOMPARE(title, wifiName);
@@ -549,7 +545,7 @@ void TestPrompting::vpnAnswered()
         confirm(dialog);
     });
 
-    const AgentReply answer = m_networkManager->getSecrets(profile, vpn, hints, flags);
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, hints, flags);
     QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
     QCOMPARE(script.dialogsSeen(), 1);
     // No connection is named: the title is empty, the tip has two blanks in a row.
@@ -641,11 +637,11 @@ void TestPrompting::cancelled()
         }
     });
 
-    const AgentReply answer = m_networkManager->getSecrets(profile, settingName, hints, flags);
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, settingName, hints, flags);
     QCOMPARE(script.dialogsSeen(), 1);
     QCOMPARE(answer.errorName, userCanceled);
     QCOMPARE(answer.errorMessage, explanation);
-    QCOMPARE(monitor.settledAnswerCount(*m_networkManager, QStringLiteral("GetSecrets")), 1);
+    QCOMPARE(monitor.settledAnswerCount(m_agent->networkManager(), QStringLiteral("GetSecrets")), 1);
     QCOMPARE(keyringOf(uuid), before);
     QVERIFY2(m_log->contains(QtWarningMsg, explanation), qPrintable(logText()));
 }
@@ -725,7 +721,7 @@ void TestPrompting::prefill()
     });
 
     // RequestNew asks again although the stored secret matches the hint.
-    const AgentReply answer = m_networkManager->getSecrets(profile, settingName, { hint }, allowInteraction | requestNew);
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, settingName, { hint }, allowInteraction | requestNew);
     QCOMPARE(script.dialogsSeen(), 1);
     QCOMPARE(answer.errorName, userCanceled);
     QCOMPARE(user, shownUser);
@@ -763,7 +759,7 @@ void TestPrompting::minimumLength()
         dialog.clickCancel();
     });
 
-    m_networkManager->getSecrets(profile, settingName, {}, allowInteraction);
+    m_agent->networkManager().getSecrets(profile, settingName, {}, allowInteraction);
     QCOMPARE(script.dialogsSeen(), 1);
     QVERIFY(!enabledBelow);
     QVERIFY(enabledAt);
@@ -801,7 +797,7 @@ void TestPrompting::invalidConnection()
     const QString uuid = track(profile);
     const DialogScript noDialog;
 
-    const AgentReply answer = m_networkManager->getSecrets(profile, settingName, {}, allowInteraction);
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, settingName, {}, allowInteraction);
     QCOMPARE(answer.errorName, invalidConnectionError);
     QCOMPARE(answer.errorMessage, explanation);
     QVERIFY2(m_log->contains(QtWarningMsg, explanation), qPrintable(logText()));
@@ -835,7 +831,7 @@ void TestPrompting::wepIndexOutOfRange()
     const QStringList before = keyringOf(uuid);
     const DialogScript noDialog;
 
-    const AgentReply answer = m_networkManager->getSecrets(profile, wirelessSecurity, hints, flags);
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, wirelessSecurity, hints, flags);
     QVERIFY2(m_log->contains(QtWarningMsg, QStringLiteral("[TavroSecretAgent] the wep key id 4 is undefined.")), qPrintable(logText()));
     QVERIFY2(m_log->contains(QtWarningMsg, QStringLiteral("the wep key is invalide.")), qPrintable(logText()));
     if (storedSecret.isEmpty()) {
@@ -877,7 +873,7 @@ void TestPrompting::secondRequestDuringDialog()
     DialogScript script({
         [&](PasswordDialogDriver &dialog) {
             // A second request while this dialog waits: served to its end inside our exec().
-            innerAnswer = AgentCaller::waitForReply(m_networkManager->getSecretsAsync(inner, wirelessSecurity, {}, allowInteraction));
+            innerAnswer = AgentCaller::waitForReply(m_agent->networkManager().getSecretsAsync(inner, wirelessSecurity, {}, allowInteraction));
             outerOpenAfterInner = dialog.isOpen();
             dialog.typePassword(outerSecret);
             confirm(dialog);
@@ -893,7 +889,7 @@ void TestPrompting::secondRequestDuringDialog()
         },
     });
 
-    const AgentReply outerAnswer = m_networkManager->getSecrets(outer, wirelessSecurity, {}, allowInteraction);
+    const AgentReply outerAnswer = m_agent->networkManager().getSecrets(outer, wirelessSecurity, {}, allowInteraction);
     QCOMPARE(script.dialogsSeen(), 2);
     QCOMPARE(innerTitle, QStringLiteral("Library"));
     QVERIFY(outerOpenAfterInner);

@@ -7,14 +7,11 @@
 #include <QTest>
 #include <QUuid>
 
-#include <algorithm>
 #include <memory>
-#include <tuple>
 
 using namespace testbed;
 
 namespace {
-const QString agentIdentifier = QStringLiteral("tavroagent");
 const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
 const QString tag = QStringLiteral("[TavroSecretAgent] ");
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
@@ -27,26 +24,6 @@ const QString openvpn = QStringLiteral("org.freedesktop.NetworkManager.openvpn")
 const QString secretPrefix = QStringLiteral("made-up-");
 // The password gnome-keyring was started with by the test bed (tests/testbed/testbed.sh).
 const QByteArray testbedKeyringPassword = QByteArrayLiteral("made-up-testbed-password");
-
-// The agent's item layout, for seeding items as the agent would write them.
-const SecretSchema connectionSchema = {
-    "org.freedesktop.NetworkManager.Connection",
-    SECRET_SCHEMA_DONT_MATCH_NAME,
-    {
-        { "connection-uuid", SECRET_SCHEMA_ATTRIBUTE_STRING },
-        { "setting-name", SECRET_SCHEMA_ATTRIBUTE_STRING },
-        { "setting-key", SECRET_SCHEMA_ATTRIBUTE_STRING },
-        { nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING },
-    },
-    0,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-};
 
 // One item as the agent should leave it: setting name, setting key, secret, label.
 struct Stored
@@ -104,13 +81,7 @@ QList<KeyringItem> expectedItems(const QString &uuid, const StoredList &stored)
         item.secret = secret.secret;
         items.append(item);
     }
-    std::sort(items.begin(), items.end(), [](const KeyringItem &a, const KeyringItem &b) {
-        const auto key = [](const KeyringItem &item) {
-            return std::make_tuple(item.attributes.value(QStringLiteral("setting-name")), item.attributes.value(QStringLiteral("setting-key")), item.label);
-        };
-        return key(a) < key(b);
-    });
-    return items;
+    return TestKeyring::sorted(items);
 }
 
 // The setting keys of the "save one secret" lines, in the order the agent stored them.
@@ -142,24 +113,8 @@ QStringList agentWarnings(const LogCapture &log)
 // the default collection is locked: the agent can still find and remove it.
 bool storeInSessionCollection(const QString &uuid, const QString &setting, const QString &key, const QString &secret)
 {
-    g_autoptr(GError) error = nullptr;
-    const bool stored = secret_password_store_sync(&connectionSchema,
-                                                   SECRET_COLLECTION_SESSION,
-                                                   "earlier secret",
-                                                   secret.toUtf8().constData(),
-                                                   nullptr,
-                                                   &error,
-                                                   "connection-uuid",
-                                                   uuid.toUtf8().constData(),
-                                                   "setting-name",
-                                                   setting.toUtf8().constData(),
-                                                   "setting-key",
-                                                   key.toUtf8().constData(),
-                                                   nullptr);
-    if (error) {
-        qWarning("session collection store failed: %s", error->message);
-    }
-    return stored;
+    return TestKeyring::store(
+        itemAttributes(uuid, setting, key), QStringLiteral("earlier secret"), secret, TestKeyring::connectionSchema, SECRET_COLLECTION_SESSION);
 }
 
 // Locks the keyring's default collection while it lives, so that every store
@@ -202,17 +157,12 @@ public:
     bool isLocked() const
     {
         g_autoptr(GError) error = nullptr;
-        g_autoptr(GVariant) reply = g_dbus_connection_call_sync(connection(),
-                                                                "org.freedesktop.secrets",
-                                                                m_path.constData(),
-                                                                "org.freedesktop.DBus.Properties",
-                                                                "Get",
-                                                                g_variant_new("(ss)", "org.freedesktop.Secret.Collection", "Locked"),
-                                                                G_VARIANT_TYPE("(v)"),
-                                                                G_DBUS_CALL_FLAGS_NONE,
-                                                                -1,
-                                                                nullptr,
-                                                                &error);
+        g_autoptr(GVariant) reply = call(m_path.constData(),
+                                         "org.freedesktop.DBus.Properties",
+                                         "Get",
+                                         g_variant_new("(ss)", "org.freedesktop.Secret.Collection", "Locked"),
+                                         G_VARIANT_TYPE("(v)"),
+                                         &error);
         if (!reply) {
             return false;
         }
@@ -224,17 +174,12 @@ public:
     bool unlock()
     {
         g_autoptr(GError) error = nullptr;
-        g_autoptr(GVariant) session = g_dbus_connection_call_sync(connection(),
-                                                                  "org.freedesktop.secrets",
-                                                                  "/org/freedesktop/secrets",
-                                                                  "org.freedesktop.Secret.Service",
-                                                                  "OpenSession",
-                                                                  g_variant_new("(sv)", "plain", g_variant_new_string("")),
-                                                                  G_VARIANT_TYPE("(vo)"),
-                                                                  G_DBUS_CALL_FLAGS_NONE,
-                                                                  -1,
-                                                                  nullptr,
-                                                                  &error);
+        g_autoptr(GVariant) session = call("/org/freedesktop/secrets",
+                                           "org.freedesktop.Secret.Service",
+                                           "OpenSession",
+                                           g_variant_new("(sv)", "plain", g_variant_new_string("")),
+                                           G_VARIANT_TYPE("(vo)"),
+                                           &error);
         if (!session) {
             qWarning("no keyring session: %s", error->message);
             return false;
@@ -247,17 +192,12 @@ public:
                                          g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, "", 0, 1),
                                          g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, testbedKeyringPassword.constData(), testbedKeyringPassword.size(), 1),
                                          "text/plain");
-        g_autoptr(GVariant) reply = g_dbus_connection_call_sync(connection(),
-                                                                "org.freedesktop.secrets",
-                                                                "/org/freedesktop/secrets",
-                                                                "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface",
-                                                                "UnlockWithMasterPassword",
-                                                                g_variant_new("(o@(oayays))", m_path.constData(), secret),
-                                                                nullptr,
-                                                                G_DBUS_CALL_FLAGS_NONE,
-                                                                -1,
-                                                                nullptr,
-                                                                &error);
+        g_autoptr(GVariant) reply = call("/org/freedesktop/secrets",
+                                         "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface",
+                                         "UnlockWithMasterPassword",
+                                         g_variant_new("(o@(oayays))", m_path.constData(), secret),
+                                         nullptr,
+                                         &error);
         if (!reply) {
             qWarning("unlock failed: %s", error->message);
             return false;
@@ -269,7 +209,21 @@ public:
     bool locked() const { return m_locked; }
 
 private:
-    GDBusConnection *connection() const { return g_dbus_proxy_get_connection(G_DBUS_PROXY(m_service)); }
+    // A blocking call to gnome-keyring on the Secret Service's own connection.
+    GVariant *call(const char *path, const char *interface, const char *method, GVariant *parameters, const GVariantType *replyType, GError **error) const
+    {
+        return g_dbus_connection_call_sync(g_dbus_proxy_get_connection(G_DBUS_PROXY(m_service)),
+                                           "org.freedesktop.secrets",
+                                           path,
+                                           interface,
+                                           method,
+                                           parameters,
+                                           replyType,
+                                           G_DBUS_CALL_FLAGS_NONE,
+                                           -1,
+                                           nullptr,
+                                           error);
+    }
 
     SecretService *m_service = nullptr;
     QByteArray m_path;
@@ -313,23 +267,20 @@ private:
                    const QString &errorName,
                    const QString &errorText);
 
-    std::unique_ptr<NetworkManagerSide> m_networkManager;
-    std::unique_ptr<InProcessAgent> m_agent;
+    std::unique_ptr<RegisteredAgent> m_agent;
 };
 
 void TestSaving::initTestCase()
 {
     // The lines that must not carry secrets are debug lines.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
-    m_networkManager = std::make_unique<NetworkManagerSide>();
-    m_agent = std::make_unique<InProcessAgent>();
-    QVERIFY(m_networkManager->waitForRegistration(agentIdentifier));
+    m_agent = std::make_unique<RegisteredAgent>();
+    QVERIFY(m_agent->waitForRegistration());
 }
 
 void TestSaving::cleanupTestCase()
 {
     m_agent.reset();
-    m_networkManager.reset();
 }
 
 // One SaveSecrets over D-Bus after an earlier item of the connection was stored:
@@ -344,7 +295,7 @@ void TestSaving::checkSave(const NMVariantMapMap &profile,
     QVERIFY(TestKeyring::storeConnectionSecret(uuid, enterprise, QStringLiteral("pin"), QStringLiteral("made-up-earlier"), QStringLiteral("earlier")));
 
     LogCapture log;
-    const AgentReply reply = m_networkManager->saveSecrets(profile);
+    const AgentReply reply = m_agent->networkManager().saveSecrets(profile);
 
     QCOMPARE(reply.errorName, errorName.isEmpty() ? QString() : agentErrors + errorName);
     QCOMPARE(reply.errorMessage, errorText);
@@ -629,13 +580,13 @@ void TestSaving::successReplacesEveryEarlierItem()
                                                           { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") },
                                                             { QStringLiteral("psk-flags"), 1u },
                                                             { QStringLiteral("psk"), QStringLiteral("made-up-new") } } } });
-    const AgentReply reply = m_networkManager->saveSecrets(profile);
+    const AgentReply reply = m_agent->networkManager().saveSecrets(profile);
 
     QVERIFY2(!reply.isError(), qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
     QCOMPARE(TestKeyring::itemsOf(uuid), expectedItems(uuid, { wifiSecret(QStringLiteral("psk"), QStringLiteral("made-up-new")) }));
     QCOMPARE(TestKeyring::itemsOf(otherUuid), otherConnection);
     // What NetworkManager is answered from now on.
-    const AgentReply answer = m_networkManager->getSecrets(profile, wirelessSecurity);
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, wirelessSecurity);
     QCOMPARE(answer.secrets.value(wirelessSecurity).value(QStringLiteral("psk")).toString(), QStringLiteral("made-up-new"));
 }
 
@@ -687,11 +638,11 @@ void TestSaving::failedStoreKeepsEarlierItems()
     BusMonitor monitor(systemBusAddress());
     QVERIFY(monitor.isMonitoring());
     LogCapture log;
-    const AgentReply reply = m_networkManager->saveSecrets(connectionProfile(uuid, QStringLiteral("Cafe"), type, settings));
+    const AgentReply reply = m_agent->networkManager().saveSecrets(connectionProfile(uuid, QStringLiteral("Cafe"), type, settings));
 
     QCOMPARE(reply.errorName, agentErrors + QStringLiteral("InternalError"));
     // Each failed store errs, yet the call is answered once.
-    QCOMPARE(monitor.settledAnswerCount(*m_networkManager, QStringLiteral("SaveSecrets")), 1);
+    QCOMPARE(monitor.settledAnswerCount(m_agent->networkManager(), QStringLiteral("SaveSecrets")), 1);
     QVERIFY2(reply.errorMessage.startsWith(QLatin1String("secret password storev error msg: (")) && reply.errorMessage.endsWith(QLatin1Char(')')),
              qPrintable(reply.errorMessage));
     QCOMPARE(log.linesContaining(tag + QStringLiteral("save secret failed")).size(), failedStores);
@@ -751,7 +702,7 @@ void TestSaving::saveLogMasksEverySecret()
 
     const QString uuid = newUuid();
     LogCapture log;
-    const AgentReply reply = m_networkManager->saveSecrets(connectionProfile(uuid, QStringLiteral("Cafe"), type, settings));
+    const AgentReply reply = m_agent->networkManager().saveSecrets(connectionProfile(uuid, QStringLiteral("Cafe"), type, settings));
 
     QVERIFY2(!reply.isError(), qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
     const QStringList dump = log.linesContaining(tag + QStringLiteral("SaveSecrets connection"));

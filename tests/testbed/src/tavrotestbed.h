@@ -3,8 +3,8 @@
 
 // Everything a test on the test bed uses: private buses and keyring
 // (TAVRO_TESTBED_MAIN), NetworkManager's side of the agent's D-Bus interface,
-// a bus monitor, the keyring, the log, the password dialog and the real
-// program.
+// the in-process agent registered with it, a bus monitor, the keyring, the
+// log, the password dialog and the real program.
 #include "agentcaller.h"
 #include "agentprocess.h"
 #include "busmonitor.h"
@@ -12,6 +12,7 @@
 #include "logcapture.h"
 #include "networkmanagerside.h"
 #include "passworddialogdriver.h"
+#include "registeredagent.h"
 #include "testbedenvironment.h"
 #include "testkeyring.h"
 

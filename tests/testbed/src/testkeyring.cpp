@@ -92,7 +92,8 @@ char *toString(const KeyringItem &item)
     return qstrdup(text.toUtf8().constData());
 }
 
-bool TestKeyring::store(const QMap<QString, QString> &attributes, const QString &label, const QString &secret, const QString &schemaName)
+bool TestKeyring::store(
+    const QMap<QString, QString> &attributes, const QString &label, const QString &secret, const QString &schemaName, const char *collection)
 {
     g_autoptr(GHashTable) types = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, nullptr);
     for (const QString &name : attributes.keys()) {
@@ -101,7 +102,7 @@ bool TestKeyring::store(const QMap<QString, QString> &attributes, const QString 
     const SchemaPtr schema(secret_schema_newv(schemaName.toUtf8().constData(), SECRET_SCHEMA_NONE, types));
     g_autoptr(GHashTable) table = attributeTable(attributes);
     g_autoptr(GError) error = nullptr;
-    if (!secret_password_storev_sync(schema.get(), table, nullptr, label.toUtf8().constData(), secret.toUtf8().constData(), nullptr, &error)) {
+    if (!secret_password_storev_sync(schema.get(), table, collection, label.toUtf8().constData(), secret.toUtf8().constData(), nullptr, &error)) {
         qWarning("testbed: keyring store failed: %s", error ? error->message : "no reason given");
         return false;
     }
@@ -127,13 +128,18 @@ QList<KeyringItem> TestKeyring::search(const QMap<QString, QString> &attributes)
     for (GList *node = items.get(); node; node = node->next) {
         found.append(describe(SECRET_ITEM(node->data)));
     }
-    std::sort(found.begin(), found.end(), [](const KeyringItem &a, const KeyringItem &b) {
+    return sorted(found);
+}
+
+QList<KeyringItem> TestKeyring::sorted(QList<KeyringItem> items)
+{
+    std::sort(items.begin(), items.end(), [](const KeyringItem &a, const KeyringItem &b) {
         const auto key = [](const KeyringItem &item) {
             return std::make_tuple(item.attributes.value(QStringLiteral("setting-name")), item.attributes.value(QStringLiteral("setting-key")), item.label);
         };
         return key(a) < key(b);
     });
-    return found;
+    return items;
 }
 
 QList<KeyringItem> TestKeyring::itemsOf(const QString &uuid)

@@ -29,9 +29,14 @@ class TestKeyring
 public:
     static const QString connectionSchema; // "org.freedesktop.NetworkManager.Connection"
 
-    // An item with exactly these attributes (plus libsecret's "xdg:schema"),
-    // in the default collection; replaces an item with the same attributes.
-    static bool store(const QMap<QString, QString> &attributes, const QString &label, const QString &secret, const QString &schemaName = connectionSchema);
+    // An item with exactly these attributes (plus libsecret's "xdg:schema");
+    // replaces an item with the same attributes. `collection` is a collection
+    // alias such as SECRET_COLLECTION_SESSION; null: the default collection.
+    static bool store(const QMap<QString, QString> &attributes,
+                      const QString &label,
+                      const QString &secret,
+                      const QString &schemaName = connectionSchema,
+                      const char *collection = nullptr);
 
     // An item shaped as the agent writes one.
     static bool storeConnectionSecret(const QString &uuid, const QString &settingName, const QString &settingKey, const QString &secret, const QString &label);
@@ -39,6 +44,8 @@ public:
     // Every item carrying these attributes, of any schema, secrets loaded;
     // sorted by "setting-name", "setting-key" and label, so lists compare.
     static QList<KeyringItem> search(const QMap<QString, QString> &attributes);
+    // The items in search()'s order, for lists to compare with its result.
+    static QList<KeyringItem> sorted(QList<KeyringItem> items);
     static QList<KeyringItem> itemsOf(const QString &uuid);
 
     // Removes every item of the connection, of any schema. Returns false on
