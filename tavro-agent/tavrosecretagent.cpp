@@ -3,39 +3,19 @@
 #include "agentutils.h"
 #include "tavropassworddialog.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDebug>
-#include <QScopeGuard>
 
 #include <gio/gio.h>
-#include <libsecret/secret.h>
 
 #include <optional>
 
 namespace {
-
-const SecretSchema network_manager_secret_schema = {
-    "org.freedesktop.NetworkManager.Connection",
-    SECRET_SCHEMA_DONT_MATCH_NAME,
-    {
-        { "connection-uuid", SECRET_SCHEMA_ATTRIBUTE_STRING },
-        { "setting-name", SECRET_SCHEMA_ATTRIBUTE_STRING },
-        { "setting-key", SECRET_SCHEMA_ATTRIBUTE_STRING },
-        { nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING },
-    },
-    0,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-};
 
 const QString wirelessSecuritySetting = QStringLiteral("802-11-wireless-security");
 const QString enterpriseSetting = QStringLiteral("802-1x");
@@ -96,37 +76,6 @@ NMVariantMapMap hiddenSecrets(NMVariantMapMap connection)
     return connection;
 }
 
-QByteArray attributeText(const QString &text)
-{
-    // D-Bus strings are UTF-8, and the reader decodes the secret as UTF-8.
-    return text.toUtf8();
-}
-
-// The first found item that carries a "setting-key" and whose secret was loaded.
-struct KeyedSecret
-{
-    QString key;
-    QString secret;
-};
-
-std::optional<KeyedSecret> firstKeyedItem(GList *p_secretList)
-{
-    for (GList *node = p_secretList; node; node = node->next) {
-        auto *item = static_cast<SecretItem *>(node->data);
-        g_autoptr(SecretValue) value = secret_item_get_secret(item);
-        if (!value) {
-            continue;
-        }
-        g_autoptr(GHashTable) attributes = secret_item_get_attributes(item);
-        const auto *settingKey = static_cast<const char *>(g_hash_table_lookup(attributes, "setting-key"));
-        if (!settingKey) {
-            continue;
-        }
-        return KeyedSecret { QString::fromUtf8(settingKey), QString::fromUtf8(secret_value_get(value, nullptr)) };
-    }
-    return std::nullopt;
-}
-
 // NetworkManager sends the VPN "data" and "secrets" as a{ss}; other callers may send text.
 std::optional<NMStringMap> vpnStringMap(const QVariant &value)
 {
@@ -159,21 +108,21 @@ QString prefillSecret(const NMVariantMapMap &secretMap, const QString &settingNa
     return value;
 }
 
-// Runs one prompt. A prompt that is not accepted empties the whole reply: that is
-// how the entries learn that the user cancelled.
-bool promptAccepted(TavroPasswordDialog &dialog, NMVariantMapMap &secretMap)
+// A prompt that is not accepted empties the whole reply: that is how the
+// entries learn that the user cancelled.
+bool promptAccepted(bool accepted, NMVariantMapMap &secretMap)
 {
-    if (dialog.exec() == QDialog::Accepted) {
-        return true;
+    if (!accepted) {
+        secretMap.clear();
     }
-    secretMap.clear();
-    return false;
+    return accepted;
 }
 
 } // namespace
 
 TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     : NetworkManager::SecretAgent(id, parent)
+    , m_requests(new TavroRequestQueue(this))
 {
     // NetworkManager takes VPN data and secrets only as a{ss}; an unregistered
     // type makes Qt drop the whole reply.
@@ -192,42 +141,112 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
 
     wirelessInfo.insert(QStringLiteral("psk-flags"), QStringLiteral("psk"));
     wirelessInfo.insert(QStringLiteral("leap-password-flags"), QStringLiteral("leap-password"));
+
+    connect(m_requests, &TavroRequestQueue::runRequest, this, &TavroSecretAgent::runRequest);
+    connect(m_requests, &TavroRequestQueue::promptRequest, this, &TavroSecretAgent::askForSecret);
+
+    // libsecret answers on GLib's default main context, which only Qt's GLib
+    // event dispatcher runs.
+    const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib")) {
+        agentWarning() << "no GLib event loop (is QT_NO_GLIB set?): keyring calls will never be answered";
+    }
 }
 
 TavroSecretAgent::~TavroSecretAgent() = default;
 
-void TavroSecretAgent::replyError(Error error, const QString &explanation)
+SecretRequest *TavroSecretAgent::takeCall(SecretRequest::Kind kind, const NMVariantMapMap &connection, const QDBusObjectPath &connectionPath)
 {
-    // The base class answers "the call being delivered": outside a D-Bus call
-    // there is none, and it would dereference an empty message.
-    if (!calledFromDBus()) {
+    auto *request = new SecretRequest(kind, connection, connectionPath);
+    if (calledFromDBus()) {
+        request->message = message();
+        request->bus = QDBusContext::connection();
+        // Answered later, through the request: Qt must not send the slot's return value.
+        setDelayedReply(true);
+    }
+    return request;
+}
+
+bool TavroSecretAgent::callerIsNetworkManager(SecretRequest *request)
+{
+    // Secrets go to NetworkManager only: any other peer on the system bus
+    // could otherwise read the user's keyring through us.
+    if (request->message.type() != QDBusMessage::MethodCallMessage) {
+        return true;
+    }
+    const QDBusReply<QString> owner = request->bus.interface()->serviceOwner(QStringLiteral("org.freedesktop.NetworkManager"));
+    if (owner.isValid() && owner.value() == request->message.service()) {
+        return true;
+    }
+    agentWarning() << "refused a call from" << request->message.service();
+    replyError(request, NotAuthorized, QStringLiteral("only NetworkManager may call this agent"));
+    return false;
+}
+
+void TavroSecretAgent::replyError(SecretRequest *request, Error error, const QString &explanation)
+{
+    if (request->message.type() != QDBusMessage::MethodCallMessage) {
         agentWarning() << "no D-Bus call to answer with error" << explanation;
         return;
     }
     // One answer per call: the first error stands.
-    if (isDelayedReply()) {
+    if (request->failed) {
         agentWarning() << "call already answered, dropping error" << explanation;
         return;
     }
-    sendError(error, explanation);
-    // Otherwise Qt would also send the slot's return value as a second answer.
-    setDelayedReply(true);
+    // Sent when the request ends, so that NetworkManager sees the keyring as
+    // the request left it.
+    request->failed = true;
+    request->error = error;
+    request->errorText = explanation;
 }
 
-bool TavroSecretAgent::callerIsNetworkManager()
+void TavroSecretAgent::finishRequest(SecretRequest *request)
 {
-    // Secrets go to NetworkManager only: any other peer on the system bus
-    // could otherwise read the user's keyring through us.
-    if (!calledFromDBus()) {
-        return true;
+    if (request->state == SecretRequest::Done) {
+        return;
     }
-    const QDBusReply<QString> owner = connection().interface()->serviceOwner(QStringLiteral("org.freedesktop.NetworkManager"));
-    if (owner.isValid() && owner.value() == message().service()) {
-        return true;
+    if (request->message.type() == QDBusMessage::MethodCallMessage) {
+        if (request->failed) {
+            sendError(request->error, request->errorText, request->message);
+        } else if (request->kind == SecretRequest::GetSecrets) {
+            request->bus.send(request->message.createReply(QVariant::fromValue(request->secretMap)));
+        } else {
+            request->bus.send(request->message.createReply());
+        }
     }
-    agentWarning() << "refused a call from" << message().service();
-    replyError(NotAuthorized, QStringLiteral("only NetworkManager may call this agent"));
-    return false;
+    m_requests->finish(request);
+}
+
+void TavroSecretAgent::cancelRequest(SecretRequest *request)
+{
+    // Whatever it waits for, it must come to nothing: the keyring call, or
+    // the dialog, whose answer is neither stored nor sent.
+    g_cancellable_cancel(request->cancellable());
+    if (request->dialog) {
+        request->dialog->disconnect(this);
+        request->dialog->hide();
+    }
+    replyError(request, AgentCanceled, QStringLiteral("the request was canceled by NetworkManager"));
+    finishRequest(request);
+}
+
+void TavroSecretAgent::runRequest(SecretRequest *request)
+{
+    switch (request->kind) {
+    case SecretRequest::GetSecrets:
+        searchSecrets(request);
+        break;
+    case SecretRequest::SaveSecrets:
+        saveSecrets(request);
+        break;
+    case SecretRequest::DeleteSecrets:
+        deleteSecrets(request);
+        break;
+    case SecretRequest::CancelGetSecrets:
+        finishRequest(request);
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -236,270 +255,289 @@ bool TavroSecretAgent::callerIsNetworkManager()
 NMVariantMapMap TavroSecretAgent::GetSecrets(
     const NMVariantMapMap &connection, const QDBusObjectPath &connection_path, const QString &setting_name, const QStringList &hints, uint flags)
 {
-    Q_UNUSED(connection_path)
-    const QString &settingName = setting_name;
-
-    agentDebug() << "GetSecrets setting name" << settingName;
+    agentDebug() << "GetSecrets setting name" << setting_name;
     agentDebug() << "GetSecrets hints" << hints;
     agentDebug() << "GetSecrets flag" << flags;
 
-    NMVariantMapMap secretMap;
-    if (!callerIsNetworkManager()) {
-        return secretMap;
+    SecretRequest *request = takeCall(SecretRequest::GetSecrets, connection, connection_path);
+    if (!callerIsNetworkManager(request)) {
+        finishRequest(request);
+        return {};
     }
-
-    g_autoptr(GCancellable) p_cancellable = g_cancellable_new();
-    const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    const QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
-    const QString connectType = connectMap.value(QStringLiteral("type")).toString();
-
-    const QByteArray uuidText = attributeText(connectUuid);
-    const QByteArray settingText = attributeText(settingName);
-    g_autoptr(GHashTable) p_attributes =
-        secret_attributes_build(&network_manager_secret_schema, "connection-uuid", uuidText.constData(), "setting-name", settingText.constData(), nullptr);
-    if (!p_attributes) {
-        agentWarning() << "create secret arributes for getting secret failed.";
-        return secretMap;
-    }
-
-    g_autoptr(GError) p_secretError = nullptr;
-    g_autolist(SecretItem) p_secretList = secret_service_search_sync(nullptr,
-                                                                     &network_manager_secret_schema,
-                                                                     p_attributes,
-                                                                     SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS),
-                                                                     p_cancellable,
-                                                                     &p_secretError);
-    if (p_secretError) {
-        if ((flags & AllowInteraction) && g_error_matches(p_secretError, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN)) {
-            agentWarning() << "secret dbus failed";
-        } else {
-            const QString text = QStringLiteral("read secret from keyring error msg: (") + QString::fromUtf8(p_secretError->message) + QLatin1Char(')');
-            agentWarning() << text;
-            replyError(InternalError, text);
-            return secretMap;
-        }
-    }
-
-    if ((flags & AllowInteraction) && !p_secretList) {
-        agentDebug() << "get secret list is empty";
-        askForSecret(connection, settingName, connectType, secretMap);
-        return secretMap;
-    }
-
-    getSecretFromKeyring(p_secretList, settingName, connectType, secretMap);
-    const bool hintFound = hintIsFind(p_secretList, hints);
-    if (flags == 0) {
-        return secretMap;
-    }
-    if (!hintFound) {
-        agentDebug() << "can not find hints int keyring";
-        askForSecret(connection, settingName, connectType, secretMap);
-    } else if (flags & RequestNew) {
-        agentDebug() << "request new secret";
-        askForSecret(connection, settingName, connectType, secretMap);
-    }
-    return secretMap;
+    request->settingName = setting_name;
+    request->hints = hints;
+    request->flags = flags;
+    m_requests->add(request);
+    return {};
 }
 
 void TavroSecretAgent::CancelGetSecrets(const QDBusObjectPath &connection_path, const QString &setting_name)
 {
-    Q_UNUSED(connection_path)
-    Q_UNUSED(setting_name)
+    SecretRequest *request = takeCall(SecretRequest::CancelGetSecrets, {}, connection_path);
+    if (callerIsNetworkManager(request)) {
+        const QList<SecretRequest *> cancelled = m_requests->find(connection_path, setting_name);
+        for (SecretRequest *pending : cancelled) {
+            agentDebug() << "CancelGetSecrets setting name" << setting_name;
+            cancelRequest(pending);
+        }
+    }
+    finishRequest(request);
 }
 
 void TavroSecretAgent::SaveSecrets(const NMVariantMapMap &connection, const QDBusObjectPath &connection_path)
 {
-    Q_UNUSED(connection_path)
-    if (!callerIsNetworkManager()) {
+    SecretRequest *request = takeCall(SecretRequest::SaveSecrets, connection, connection_path);
+    if (!callerIsNetworkManager(request)) {
+        finishRequest(request);
         return;
     }
     agentDebug() << "SaveSecrets connection" << hiddenSecrets(connection);
-
-    const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
-    QString connectType = connectMap.value(QStringLiteral("type")).toString();
-    QString connectId = connectMap.value(QStringLiteral("id")).toString();
-
-    // Store first and remove the replaced items afterwards: a store that fails
-    // (a locked keyring, a refused unlock) must not cost the secrets kept so far.
-    StoreRecord record;
-    m_storeRecord = &record;
-    auto endRecord = qScopeGuard([this] { m_storeRecord = nullptr; });
-
-    if (connectType == vpnType) {
-        QVariantMap vpnSetingMap = connection.value(vpnSetting);
-        saveSecretForVpn(vpnSetingMap, connectId, connectUuid);
-    } else {
-        saveSecretForWireless(connection, connectId, connectUuid);
-    }
-
-    if (!record.failed) {
-        removeConnectionSecrets(connectUuid, record.stored);
-    }
+    m_requests->add(request);
 }
 
 void TavroSecretAgent::DeleteSecrets(const NMVariantMapMap &connection, const QDBusObjectPath &connection_path)
 {
-    Q_UNUSED(connection_path)
-    if (!callerIsNetworkManager()) {
+    SecretRequest *request = takeCall(SecretRequest::DeleteSecrets, connection, connection_path);
+    if (!callerIsNetworkManager(request)) {
+        finishRequest(request);
         return;
     }
-    g_autoptr(GCancellable) p_cancellable = g_cancellable_new();
-    const QString connectUuid = connection.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
-    const QByteArray uuidText = attributeText(connectUuid);
-
-    g_autoptr(GError) error = nullptr;
-    secret_password_clear_sync(&network_manager_secret_schema, p_cancellable, &error, "connection-uuid", uuidText.constData(), nullptr);
-    if (error) {
-        replyError(InternalError, QStringLiteral("The request could not be completed (") + QString::fromUtf8(error->message) + QLatin1Char(')'));
-    }
+    m_requests->add(request);
 }
 
 // ---------------------------------------------------------------------------
 // Keyring store
 
-bool TavroSecretAgent::saveOneSecret(QString &connectUuid, QString settingName, QString secretKey, QString &secretValue, QString &displayName)
+void TavroSecretAgent::saveSecrets(SecretRequest *request)
+{
+    const NMVariantMapMap &connection = request->connection;
+    const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
+    QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
+    QString connectType = connectMap.value(QStringLiteral("type")).toString();
+    QString connectId = connectMap.value(QStringLiteral("id")).toString();
+
+    if (connectType == vpnType) {
+        QVariantMap vpnSetingMap = connection.value(vpnSetting);
+        saveSecretForVpn(request, vpnSetingMap, connectId, connectUuid);
+    } else {
+        saveSecretForWireless(request, connection, connectId, connectUuid);
+    }
+
+    // Store first and remove the replaced items afterwards: a store that fails
+    // (a locked keyring, a refused unlock) must not cost the secrets kept so far.
+    storePending(request, [this, request, connectUuid] {
+        if (request->storeFailed) {
+            finishRequest(request);
+            return;
+        }
+        const QPointer<SecretRequest> alive(request);
+        TavroKeyring::prune(connectUuid, request->stored, request->cancellable(), [this, alive] {
+            if (alive) {
+                finishRequest(alive);
+            }
+        });
+    });
+}
+
+void TavroSecretAgent::deleteSecrets(SecretRequest *request)
+{
+    const QString connectUuid = request->connection.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
+    const QPointer<SecretRequest> alive(request);
+    TavroKeyring::clear(connectUuid, request->cancellable(), [this, alive](const QString &error) {
+        if (!alive) {
+            return;
+        }
+        if (!error.isEmpty()) {
+            replyError(alive, InternalError, QStringLiteral("The request could not be completed (") + error + QLatin1Char(')'));
+        }
+        finishRequest(alive);
+    });
+}
+
+void TavroSecretAgent::saveOneSecret(
+    SecretRequest *request, QString &connectUuid, QString settingName, QString secretKey, QString &secretValue, QString &displayName)
 {
     agentDebug() << "save one secret"
                  << "display name" << displayName << "uuid" << connectUuid << "setting name" << settingName << "psk key" << secretKey << "psk secret"
                  << hiddenSecret;
-
-    const auto recordResult = [this, &settingName, &secretKey](bool stored) {
-        if (m_storeRecord) {
-            if (stored) {
-                m_storeRecord->stored.insert({ settingName, secretKey });
-            } else {
-                m_storeRecord->failed = true;
-            }
-        }
-        return stored;
-    };
-
-    g_autoptr(GCancellable) p_cancellable = g_cancellable_new();
-    const QByteArray uuidText = attributeText(connectUuid);
-    const QByteArray settingText = attributeText(settingName);
-    const QByteArray keyText = attributeText(secretKey);
-    g_autoptr(GHashTable) attributes = secret_attributes_build(&network_manager_secret_schema,
-                                                               "connection-uuid",
-                                                               uuidText.constData(),
-                                                               "setting-name",
-                                                               settingText.constData(),
-                                                               "setting-key",
-                                                               keyText.constData(),
-                                                               nullptr);
-    if (!attributes) {
-        const QString text = QStringLiteral("create secret attri failed");
-        agentWarning() << text;
-        replyError(InternalError, text);
-        return recordResult(false);
-    }
-
-    const QByteArray label = attributeText(displayName);
-    const QByteArray secret = attributeText(secretValue);
-    g_autoptr(GError) error = nullptr;
-    if (!secret_password_storev_sync(&network_manager_secret_schema, attributes, nullptr, label.constData(), secret.constData(), p_cancellable, &error)) {
-        agentWarning() << "save secret failed";
-        if (error) {
-            const QString text = QStringLiteral("secret password storev error msg: (") + QString::fromUtf8(error->message) + QLatin1Char(')');
-            agentWarning() << text;
-            replyError(InternalError, text);
-        }
-        return recordResult(false);
-    }
-    return recordResult(true);
+    request->pendingStores.append(PendingStore { connectUuid, settingName, secretKey, displayName, secretValue });
 }
 
-void TavroSecretAgent::removeConnectionSecrets(const QString &connectUuid, const QSet<QPair<QString, QString>> &kept)
+void TavroSecretAgent::storePending(SecretRequest *request, Continuation then)
 {
-    g_autoptr(GCancellable) p_cancellable = g_cancellable_new();
-    const QByteArray uuidText = attributeText(connectUuid);
-    g_autoptr(GHashTable) attributes = secret_attributes_build(&network_manager_secret_schema, "connection-uuid", uuidText.constData(), nullptr);
-    if (!attributes) {
+    if (request->pendingStores.isEmpty()) {
+        then();
         return;
     }
-    // A store replaces only the item with the very same attributes in the
-    // default collection: that one is what this call wrote. An item of the
-    // same key elsewhere (another collection, another schema, more
-    // attributes) is an earlier one and would still be served first.
-    g_autoptr(SecretService) service = secret_service_get_sync(SECRET_SERVICE_NONE, p_cancellable, nullptr);
-    g_autoptr(SecretCollection) defaultCollection =
-        service ? secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, p_cancellable, nullptr) : nullptr;
-    const QByteArray writtenPrefix = defaultCollection ? QByteArray(g_dbus_proxy_get_object_path(G_DBUS_PROXY(defaultCollection))) + '/' : QByteArray();
-    g_autolist(SecretItem) items = secret_service_search_sync(
-        service, &network_manager_secret_schema, attributes, SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK), p_cancellable, nullptr);
-    for (GList *node = items; node; node = node->next) {
-        auto *item = static_cast<SecretItem *>(node->data);
-        g_autoptr(GHashTable) itemAttributes = secret_item_get_attributes(item);
-        const QPair<QString, QString> id { QString::fromUtf8(static_cast<const char *>(g_hash_table_lookup(itemAttributes, "setting-name"))),
-                                           QString::fromUtf8(static_cast<const char *>(g_hash_table_lookup(itemAttributes, "setting-key"))) };
-        // The three attributes and the schema name libsecret adds.
-        const bool written = kept.contains(id) && g_hash_table_size(itemAttributes) == 4 &&
-            g_strcmp0(static_cast<const char *>(g_hash_table_lookup(itemAttributes, "xdg:schema")), network_manager_secret_schema.name) == 0 &&
-            QByteArray(g_dbus_proxy_get_object_path(G_DBUS_PROXY(item))).startsWith(writtenPrefix);
-        if (!written) {
-            secret_item_delete_sync(item, p_cancellable, nullptr);
+    const PendingStore item = request->pendingStores.takeFirst();
+    // A save answers a failed store with an error; a prompt's answer goes to
+    // NetworkManager all the same, since the connection needs it more than
+    // the keyring does.
+    const auto failed = [this, request](const QString &text) {
+        request->storeFailed = true;
+        if (request->kind == SecretRequest::SaveSecrets) {
+            replyError(request, InternalError, text);
         }
+    };
+    const QPointer<SecretRequest> alive(request);
+    const bool started = TavroKeyring::store(item.uuid,
+                                             item.settingName,
+                                             item.settingKey,
+                                             item.label,
+                                             item.secret,
+                                             request->cancellable(),
+                                             [this, alive, item, failed, then](bool ok, const QString &error) {
+                                                 if (!alive) {
+                                                     return;
+                                                 }
+                                                 if (ok) {
+                                                     alive->stored.insert({ item.settingName, item.settingKey });
+                                                 } else {
+                                                     agentWarning() << "save secret failed";
+                                                     if (!error.isEmpty()) {
+                                                         const QString text = QStringLiteral("secret password storev error msg: (") + error + QLatin1Char(')');
+                                                         agentWarning() << text;
+                                                         failed(text);
+                                                     } else {
+                                                         alive->storeFailed = true;
+                                                     }
+                                                 }
+                                                 storePending(alive, then);
+                                             });
+    if (!started) {
+        const QString text = QStringLiteral("create secret attri failed");
+        agentWarning() << text;
+        failed(text);
+        storePending(request, then);
     }
 }
 
 // ---------------------------------------------------------------------------
 // Secret retrieval
 
-void TavroSecretAgent::getSecretFromKeyring(GList *p_secretList, const QString &settingName, QString connectType, NMVariantMapMap &secretMap)
+void TavroSecretAgent::searchSecrets(SecretRequest *request)
+{
+    const QString connectUuid = request->connection.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
+    const QPointer<SecretRequest> alive(request);
+    const bool started = TavroKeyring::search(connectUuid, request->settingName, request->cancellable(), [this, alive](const KeyringSearch &found) {
+        if (alive) {
+            onSecretsFound(alive, found);
+        }
+    });
+    if (!started) {
+        agentWarning() << "create secret arributes for getting secret failed.";
+        finishRequest(request);
+    }
+}
+
+void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearch &found)
+{
+    const QString &settingName = request->settingName;
+    const uint flags = request->flags;
+    const QString connectType = request->connection.value(QStringLiteral("connection")).value(QStringLiteral("type")).toString();
+
+    if (!found.error.isEmpty()) {
+        if ((flags & AllowInteraction) && found.serviceUnknown) {
+            agentWarning() << "secret dbus failed";
+        } else {
+            const QString text = QStringLiteral("read secret from keyring error msg: (") + found.error + QLatin1Char(')');
+            agentWarning() << text;
+            replyError(request, InternalError, text);
+            finishRequest(request);
+            return;
+        }
+    }
+
+    if ((flags & AllowInteraction) && !found.found) {
+        agentDebug() << "get secret list is empty";
+        promptUser(request);
+        return;
+    }
+
+    getSecretFromKeyring(found.secrets, settingName, connectType, request->secretMap);
+    const bool hintFound = hintIsFind(found.secrets, request->hints);
+    if (flags == 0) {
+        finishRequest(request);
+    } else if (!hintFound) {
+        agentDebug() << "can not find hints int keyring";
+        promptUser(request);
+    } else if (flags & RequestNew) {
+        agentDebug() << "request new secret";
+        promptUser(request);
+    } else {
+        finishRequest(request);
+    }
+}
+
+void TavroSecretAgent::getSecretFromKeyring(const QList<KeyringSecret> &secrets, const QString &settingName, QString connectType, NMVariantMapMap &secretMap)
 {
     QVariantMap secretKeyMap;
-    if (const auto keyed = firstKeyedItem(p_secretList)) {
+    if (!secrets.isEmpty()) {
+        const KeyringSecret &keyed = secrets.first();
         if (connectType != vpnType) {
-            secretKeyMap.insert(keyed->key, keyed->secret);
+            secretKeyMap.insert(keyed.key, keyed.secret);
         } else {
             // NetworkManager drops VPN secrets that are not a{ss}.
-            secretKeyMap.insert(QStringLiteral("secrets"), QVariant::fromValue(NMStringMap { { keyed->key, keyed->secret } }));
+            secretKeyMap.insert(QStringLiteral("secrets"), QVariant::fromValue(NMStringMap { { keyed.key, keyed.secret } }));
         }
     }
     secretMap.insert(settingName, secretKeyMap);
 }
 
-bool TavroSecretAgent::hintIsFind(GList *p_secretList, const QStringList &hints)
+bool TavroSecretAgent::hintIsFind(const QList<KeyringSecret> &secrets, const QStringList &hints)
 {
     if (hints.isEmpty()) {
         return true;
     }
-    const auto keyed = firstKeyedItem(p_secretList);
-    return keyed && hints.contains(keyed->key, Qt::CaseSensitive);
+    return !secrets.isEmpty() && hints.contains(secrets.first().key, Qt::CaseSensitive);
 }
 
-void TavroSecretAgent::askForSecret(const NMVariantMapMap &connection, const QString &settingName, QString connectType, NMVariantMapMap &secretMap)
+void TavroSecretAgent::promptUser(SecretRequest *request)
 {
+    // NetworkManager allows interaction exactly when a person may be asked:
+    // a headless nmcli or an autoconnect at boot gets what the keyring gave.
+    if (!(request->flags & AllowInteraction)) {
+        finishRequest(request);
+        return;
+    }
+    m_requests->waitForPrompt(request);
+}
+
+void TavroSecretAgent::askForSecret(SecretRequest *request)
+{
+    const NMVariantMapMap &connection = request->connection;
+    const QString connectType = connection.value(QStringLiteral("connection")).value(QStringLiteral("type")).toString();
     if (connectType == vpnType) {
-        askSecretForVpn(connection, settingName, secretMap);
+        askSecretForVpn(request);
     } else if (!connection.value(enterpriseSetting).isEmpty()) {
-        askSecretForEnterpriceWireless(connection, settingName, secretMap);
+        askSecretForEnterpriceWireless(request);
     } else if (!connection.value(wirelessSecuritySetting).isEmpty()) {
-        askSecretForWireless(connection, settingName, secretMap);
+        askSecretForWireless(request);
     } else {
         agentWarning() << "can not ask secret for wireless";
+        finishRequest(request);
     }
 }
 
 // ---------------------------------------------------------------------------
 // Secret saving
 
-void TavroSecretAgent::saveSecretForWireless(const NMVariantMapMap &connection, QString &connectId, QString &connectUuid)
+void TavroSecretAgent::saveSecretForWireless(SecretRequest *request, const NMVariantMapMap &connection, QString &connectId, QString &connectUuid)
 {
     QVariantMap enterpriceSecurityMap = connection.value(enterpriseSetting);
     QVariantMap wirelessSecurityMap = connection.value(wirelessSecuritySetting);
     if (!enterpriceSecurityMap.isEmpty()) {
-        saveEnterpriceSecret(enterpriceSecurityMap, connectId, connectUuid);
+        saveEnterpriceSecret(request, enterpriceSecurityMap, connectId, connectUuid);
     } else if (!wirelessSecurityMap.isEmpty()) {
-        saveWirelessSecret(wirelessSecurityMap, connectId, connectUuid);
+        saveWirelessSecret(request, wirelessSecurityMap, connectId, connectUuid);
     } else {
         const QString text = QStringLiteral("wireless is invalid, save secret failed.");
-        replyError(InvalidConnection, text);
+        replyError(request, InvalidConnection, text);
         agentWarning() << text;
     }
 }
 
-void TavroSecretAgent::saveWirelessSecret(QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid)
+void TavroSecretAgent::saveWirelessSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid)
 {
     for (auto it = wirelessInfo.cbegin(); it != wirelessInfo.cend(); ++it) {
         if (!wirelessSecurityMap.contains(it.key())) {
@@ -507,27 +545,27 @@ void TavroSecretAgent::saveWirelessSecret(QVariantMap &wirelessSecurityMap, QStr
         }
         if (wirelessSecurityMap.value(it.key()).toUInt() == POLICY_AGENT_OWNED) {
             QString secretKey = it.value();
-            saveConnectSecret(wirelessSecurityMap, wirelessSecuritySetting, secretKey, connectId, connectUuid);
+            saveConnectSecret(request, wirelessSecurityMap, wirelessSecuritySetting, secretKey, connectId, connectUuid);
         }
         return;
     }
     const QString wepFlags = QStringLiteral("wep-key-flags");
     if (wirelessSecurityMap.contains(wepFlags) && wirelessSecurityMap.value(wepFlags).toUInt() == POLICY_AGENT_OWNED) {
-        saveWepSecret(wirelessSecurityMap, connectId, connectUuid);
+        saveWepSecret(request, wirelessSecurityMap, connectId, connectUuid);
     }
 }
 
-void TavroSecretAgent::saveEnterpriceSecret(QVariantMap &enterpriceSecurityMap, QString &connectId, QString &connectUuid)
+void TavroSecretAgent::saveEnterpriceSecret(SecretRequest *request, QVariantMap &enterpriceSecurityMap, QString &connectId, QString &connectUuid)
 {
     for (auto it = enterpriceInfo.cbegin(); it != enterpriceInfo.cend(); ++it) {
         if (enterpriceSecurityMap.contains(it.key()) && enterpriceSecurityMap.value(it.key()).toUInt() == POLICY_AGENT_OWNED) {
             QString secretKey = it.value();
-            saveConnectSecret(enterpriceSecurityMap, enterpriseSetting, secretKey, connectId, connectUuid);
+            saveConnectSecret(request, enterpriceSecurityMap, enterpriseSetting, secretKey, connectId, connectUuid);
         }
     }
 }
 
-void TavroSecretAgent::saveWepSecret(QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid)
+void TavroSecretAgent::saveWepSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid)
 {
     QString wepKey = getWepKeyFromId(wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx")).toUInt());
     if (wepKey.isEmpty()) {
@@ -544,10 +582,11 @@ void TavroSecretAgent::saveWepSecret(QVariantMap &wirelessSecurityMap, QString &
         return;
     }
     QString label = networkSecretLabel(connectId, wirelessSecuritySetting, wepKey);
-    saveOneSecret(connectUuid, wirelessSecuritySetting, wepKey, secretValue, label);
+    saveOneSecret(request, connectUuid, wirelessSecuritySetting, wepKey, secretValue, label);
 }
 
-void TavroSecretAgent::saveConnectSecret(QVariantMap &securityMap, QString secretSettingName, QString &secretKey, QString &connectId, QString &connectUuid)
+void TavroSecretAgent::saveConnectSecret(
+    SecretRequest *request, QVariantMap &securityMap, QString secretSettingName, QString &secretKey, QString &connectId, QString &connectUuid)
 {
     if (!securityMap.contains(secretKey)) {
         agentWarning() << "the secret key" << secretKey << "is not contain in security map.";
@@ -559,7 +598,7 @@ void TavroSecretAgent::saveConnectSecret(QVariantMap &securityMap, QString secre
         return;
     }
     QString label = networkSecretLabel(connectId, secretSettingName, secretKey);
-    saveOneSecret(connectUuid, secretSettingName, secretKey, secretValue, label);
+    saveOneSecret(request, connectUuid, secretSettingName, secretKey, secretValue, label);
 }
 
 QString TavroSecretAgent::getWepKeyFromId(uint wepId)
@@ -582,11 +621,11 @@ QString TavroSecretAgent::getWepKeyFromId(uint wepId)
 // ---------------------------------------------------------------------------
 // VPN secret data
 
-void TavroSecretAgent::saveSecretForVpn(QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid)
+void TavroSecretAgent::saveSecretForVpn(SecretRequest *request, QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid)
 {
     if (vpnSetingMap.isEmpty()) {
         const QString text = QStringLiteral("VPN map is empty");
-        replyError(InvalidConnection, text);
+        replyError(request, InvalidConnection, text);
         agentWarning() << text;
         return;
     }
@@ -597,7 +636,7 @@ void TavroSecretAgent::saveSecretForVpn(QVariantMap &vpnSetingMap, QString &conn
     const QStringList parts = getVpnPassword(vpnSetingMap);
     if (parts.size() < 2) {
         const QString text = QStringLiteral("the vpn secret is invalid");
-        replyError(NoSecrets, text);
+        replyError(request, NoSecrets, text);
         agentWarning() << text;
         return;
     }
@@ -605,7 +644,7 @@ void TavroSecretAgent::saveSecretForVpn(QVariantMap &vpnSetingMap, QString &conn
     QString secretValue = parts.at(1);
     const QString service = vpnSetingMap.value(QStringLiteral("service-type")).toString();
     QString label = QStringLiteral("VPN") + secretKey + QStringLiteral("secret for") + connectId + service + QStringLiteral("/vpn");
-    saveOneSecret(connectUuid, vpnSetting, secretKey, secretValue, label);
+    saveOneSecret(request, connectUuid, vpnSetting, secretKey, secretValue, label);
 }
 
 QStringList TavroSecretAgent::getVpnPassword(QVariantMap &vpnMap)
@@ -660,144 +699,191 @@ QString TavroSecretAgent::getVpnDataItemByKey(QVariantMap &vpnMap, QString key)
 }
 
 // ---------------------------------------------------------------------------
+// Prompting
+
+void TavroSecretAgent::showPrompt(SecretRequest *request, TavroPasswordDialog *dialog, std::function<void(bool accepted)> finished)
+{
+    request->dialog = dialog;
+    // Shown without a nested event loop: the answer continues the request.
+    connect(dialog, &QDialog::finished, this, [this, request, dialog, finished](int result) {
+        dialog->disconnect(this);
+        dialog->deleteLater();
+        request->dialog.clear();
+        m_requests->promptClosed(request);
+        finished(result == QDialog::Accepted);
+    });
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+}
+
+void TavroSecretAgent::storeAndAnswer(SecretRequest *request)
+{
+    storePending(request, [this, request] { finishRequest(request); });
+}
+
+// ---------------------------------------------------------------------------
 // Wireless prompting
 
-void TavroSecretAgent::askSecretForWireless(const NMVariantMapMap &connection, const QString settingName, NMVariantMapMap &secretMap)
+void TavroSecretAgent::askSecretForWireless(SecretRequest *request)
 {
+    const NMVariantMapMap &connection = request->connection;
+    const QString &settingName = request->settingName;
     agentDebug() << "askSecretForWireless connection" << hiddenSecrets(connection);
 
     QVariantMap wirelessSecurityMap = connection.value(settingName);
     if (!wirelessSecurityMap.contains(QStringLiteral("key-mgmt"))) {
         const QString text = QStringLiteral("can not get wireless secret type.");
-        replyError(InvalidConnection, text);
+        replyError(request, InvalidConnection, text);
         agentWarning() << text;
+        finishRequest(request);
         return;
     }
     const QString secretType = wirelessSecurityMap.value(QStringLiteral("key-mgmt")).toString();
     const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    QString connectId = connectMap.value(QStringLiteral("id")).toString();
+    const QString connectId = connectMap.value(QStringLiteral("id")).toString();
+
+    const Continuation then = [this, request, connectMap, connectId] {
+        if (request->secretMap.isEmpty()) {
+            const QString text = QStringLiteral("user cancel get wireless secret");
+            replyError(request, UserCanceled, text);
+            agentWarning() << text;
+            finishRequest(request);
+            return;
+        }
+        QVariantMap newSecurityMap = request->secretMap.value(wirelessSecuritySetting);
+        QString id = connectId;
+        QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
+        saveWirelessSecret(request, newSecurityMap, id, connectUuid);
+        storeAndAnswer(request);
+    };
 
     if (secretType == QLatin1String("wpa-psk") || secretType == QLatin1String("sae")) {
-        askSecretForPassword(wirelessSecurityMap, QStringLiteral("psk"), settingName, secretMap, connectId);
+        askSecretForPassword(request, wirelessSecurityMap, QStringLiteral("psk"), settingName, connectId, then);
     } else if (secretType == QLatin1String("none") || secretType == QLatin1String("passphrase")) {
-        askSecretForWep(wirelessSecurityMap, settingName, secretMap, connectId);
+        askSecretForWep(request, wirelessSecurityMap, settingName, connectId, then);
     } else if (secretType == QLatin1String("ieee8021x")) {
-        askSecretForLeap(wirelessSecurityMap, settingName, secretMap, connectId);
+        askSecretForLeap(request, wirelessSecurityMap, settingName, connectId, then);
     } else {
         const QString text = QStringLiteral("the secret type") + secretType + QStringLiteral("is undefined");
-        replyError(InvalidConnection, text);
+        replyError(request, InvalidConnection, text);
         agentWarning() << text;
-        return;
+        finishRequest(request);
     }
-
-    if (secretMap.isEmpty()) {
-        const QString text = QStringLiteral("user cancel get wireless secret");
-        replyError(UserCanceled, text);
-        agentWarning() << text;
-        return;
-    }
-    QVariantMap newSecurityMap = secretMap.value(wirelessSecuritySetting);
-    QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
-    saveWirelessSecret(newSecurityMap, connectId, connectUuid);
 }
 
 void TavroSecretAgent::askSecretForPassword(
-    QVariantMap &securityMap, QString passwordKey, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID)
+    SecretRequest *request, QVariantMap &securityMap, QString passwordKey, const QString &settingName, QString connectionID, Continuation then)
 {
-    const QString secretValue = prefillSecret(secretMap, settingName, securityMap, passwordKey);
-    TavroPasswordDialog pwdDialog(tr(""), connectionID, nullptr);
-    pwdDialog.setPassword(secretValue);
-    if (!promptAccepted(pwdDialog, secretMap)) {
-        return;
-    }
-    const QString password = pwdDialog.getPassword();
-    QVariantMap newSecurityMap = securityMap;
-    newSecurityMap.insert(passwordKey, password);
-    secretMap.insert(settingName, newSecurityMap);
-    agentDebug() << "password:" << hiddenSecret;
+    const QString secretValue = prefillSecret(request->secretMap, settingName, securityMap, passwordKey);
+    auto *pwdDialog = new TavroPasswordDialog(tr(""), connectionID, nullptr);
+    pwdDialog->setPassword(secretValue);
+    showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, passwordKey, settingName, then](bool accepted) {
+        if (promptAccepted(accepted, request->secretMap)) {
+            QVariantMap newSecurityMap = securityMap;
+            newSecurityMap.insert(passwordKey, pwdDialog->getPassword());
+            request->secretMap.insert(settingName, newSecurityMap);
+            agentDebug() << "password:" << hiddenSecret;
+        }
+        then();
+    });
 }
 
-void TavroSecretAgent::askSecretForWep(QVariantMap &wirelessSecurityMap, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID)
+void TavroSecretAgent::askSecretForWep(
+    SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then)
 {
     const uint wepId = wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx")).toUInt();
     const QString wepKey = getWepKeyFromId(wepId);
     if (wepKey.isEmpty()) {
         agentWarning() << "the wep key is invalide.";
+        then();
         return;
     }
-    const QString wepSecretValue = prefillSecret(secretMap, settingName, wirelessSecurityMap, wepKey);
-    TavroPasswordDialog pwdDialog(QString(), connectionID, nullptr);
+    const QString wepSecretValue = prefillSecret(request->secretMap, settingName, wirelessSecurityMap, wepKey);
+    auto *pwdDialog = new TavroPasswordDialog(QString(), connectionID, nullptr);
     // WEP keys are 5 or 13 characters long.
-    pwdDialog.setPasswordMinimumLength(1);
-    pwdDialog.setPassword(wepSecretValue);
-    if (!promptAccepted(pwdDialog, secretMap)) {
-        return;
-    }
-    QVariantMap newSecurityMap = wirelessSecurityMap;
-    newSecurityMap.insert(wepKey, pwdDialog.getPassword());
-    secretMap.insert(settingName, newSecurityMap);
-    agentDebug() << "password:" << hiddenSecret;
+    pwdDialog->setPasswordMinimumLength(1);
+    pwdDialog->setPassword(wepSecretValue);
+    showPrompt(request, pwdDialog, [request, pwdDialog, wirelessSecurityMap, wepKey, settingName, then](bool accepted) {
+        if (promptAccepted(accepted, request->secretMap)) {
+            QVariantMap newSecurityMap = wirelessSecurityMap;
+            newSecurityMap.insert(wepKey, pwdDialog->getPassword());
+            request->secretMap.insert(settingName, newSecurityMap);
+            agentDebug() << "password:" << hiddenSecret;
+        }
+        then();
+    });
 }
 
-void TavroSecretAgent::askSecretForLeap(QVariantMap &wirelessSecurityMap, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID)
+void TavroSecretAgent::askSecretForLeap(
+    SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then)
 {
     const QString leapUserName = wirelessSecurityMap.value(QStringLiteral("leap-username")).toString();
     const uint leapPasswordFlag = wirelessSecurityMap.value(QStringLiteral("leap-password-flags")).toUInt();
-    const QString leapPassword = prefillSecret(secretMap, settingName, wirelessSecurityMap, QStringLiteral("leap-password"));
+    const QString leapPassword = prefillSecret(request->secretMap, settingName, wirelessSecurityMap, QStringLiteral("leap-password"));
 
-    TavroPasswordDialog pwdDialog(QStringLiteral("userAndPwd"), connectionID, nullptr);
-    pwdDialog.setUserName(leapUserName);
-    pwdDialog.setPassword(leapPassword);
-    if (!promptAccepted(pwdDialog, secretMap)) {
-        return;
-    }
-    const QString userName = pwdDialog.getUserName();
-    const QVariantMap leapMap {
-        { QStringLiteral("leap-password"), pwdDialog.getPassword() },
-        { QStringLiteral("leap-password-flags"), leapPasswordFlag },
-        { QStringLiteral("leap-username"), userName },
-    };
-    secretMap.insert(settingName, leapMap);
-    agentDebug() << "password:" << hiddenSecret << userName;
+    auto *pwdDialog = new TavroPasswordDialog(QStringLiteral("userAndPwd"), connectionID, nullptr);
+    pwdDialog->setUserName(leapUserName);
+    pwdDialog->setPassword(leapPassword);
+    showPrompt(request, pwdDialog, [request, pwdDialog, leapPasswordFlag, settingName, then](bool accepted) {
+        if (promptAccepted(accepted, request->secretMap)) {
+            const QString userName = pwdDialog->getUserName();
+            const QVariantMap leapMap {
+                { QStringLiteral("leap-password"), pwdDialog->getPassword() },
+                { QStringLiteral("leap-password-flags"), leapPasswordFlag },
+                { QStringLiteral("leap-username"), userName },
+            };
+            request->secretMap.insert(settingName, leapMap);
+            agentDebug() << "password:" << hiddenSecret << userName;
+        }
+        then();
+    });
 }
 
 // ---------------------------------------------------------------------------
 // 802.1X prompting
 
-void TavroSecretAgent::askSecretForEnterpriceWireless(const NMVariantMapMap &connection, const QString settingName, NMVariantMapMap &secretMap)
+void TavroSecretAgent::askSecretForEnterpriceWireless(SecretRequest *request)
 {
+    const NMVariantMapMap &connection = request->connection;
+    const QString &settingName = request->settingName;
     agentDebug() << "askSecretForEnterpriceWireless connection" << hiddenSecrets(connection);
 
     const QVariantMap enterpriceSecurityMap = connection.value(settingName);
     if (!enterpriceSecurityMap.contains(QStringLiteral("eap"))) {
         const QString text = QStringLiteral("can not get enterprice secret type.");
-        replyError(InvalidConnection, text);
+        replyError(request, InvalidConnection, text);
         agentWarning() << text;
+        finishRequest(request);
         return;
     }
     // One method only is recognised: a list of several reads as empty.
     const QString secretType = enterpriceSecurityMap.value(QStringLiteral("eap")).toString();
     const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    QString connectId = connectMap.value(QStringLiteral("id")).toString();
+    const QString connectId = connectMap.value(QStringLiteral("id")).toString();
+
+    const Continuation then = [this, request, connectMap, connectId, settingName] {
+        if (request->secretMap.isEmpty()) {
+            const QString text = QStringLiteral("user cancel get enterprice wireless secret");
+            replyError(request, UserCanceled, text);
+            agentWarning() << text;
+            finishRequest(request);
+            return;
+        }
+        QVariantMap newSecurityMap = request->secretMap.value(settingName);
+        QString id = connectId;
+        QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
+        saveEnterpriceSecret(request, newSecurityMap, id, connectUuid);
+        storeAndAnswer(request);
+    };
 
     if (secretType == QLatin1String("tls")) {
-        askSecretForTls(enterpriceSecurityMap, settingName, secretMap, connectId);
+        askSecretForTls(request, enterpriceSecurityMap, settingName, connectId, then);
     } else {
-        askSecretWithIdentityAndPassword(enterpriceSecurityMap, QStringLiteral("identity"), QStringLiteral("password"), settingName, secretMap, connectId);
+        askSecretWithIdentityAndPassword(request, enterpriceSecurityMap, QStringLiteral("identity"), QStringLiteral("password"), settingName, connectId, then);
     }
-
-    if (secretMap.isEmpty()) {
-        const QString text = QStringLiteral("user cancel get enterprice wireless secret");
-        replyError(UserCanceled, text);
-        agentWarning() << text;
-        return;
-    }
-    QVariantMap newSecurityMap = secretMap.value(settingName);
-    QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
-    saveEnterpriceSecret(newSecurityMap, connectId, connectUuid);
 }
 
-void TavroSecretAgent::askSecretForTls(QVariantMap securityMap, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID)
+void TavroSecretAgent::askSecretForTls(SecretRequest *request, QVariantMap securityMap, const QString &settingName, QString connectionID, Continuation then)
 {
     agentDebug() << "tls security map" << hiddenSecrets(securityMap);
 
@@ -807,59 +893,64 @@ void TavroSecretAgent::askSecretForTls(QVariantMap securityMap, const QString &s
         domain = securityMap.value(QStringLiteral("domain-suffix-match")).toString();
         agentDebug() << "domain match" << domain;
     }
-    const QString password = prefillSecret(secretMap, settingName, securityMap, QStringLiteral("private-key-password"));
+    const QString password = prefillSecret(request->secretMap, settingName, securityMap, QStringLiteral("private-key-password"));
 
-    TavroPasswordDialog pwdDialog(tr("tls"), connectionID, nullptr);
-    pwdDialog.setUserName(identity);
-    pwdDialog.setPassword(password);
-    if (!promptAccepted(pwdDialog, secretMap)) {
-        return;
-    }
-    const QString newIdentity = pwdDialog.getUserName();
-    QVariantMap newSecurityMap = securityMap;
-    newSecurityMap.insert(QStringLiteral("identity"), newIdentity);
-    newSecurityMap.insert(QStringLiteral("private-key-password"), pwdDialog.getPassword());
-    newSecurityMap.insert(QStringLiteral("domain-suffix-match"), domain);
-    secretMap.insert(settingName, newSecurityMap);
-    agentDebug() << "tls password:" << hiddenSecret << newIdentity << domain;
+    auto *pwdDialog = new TavroPasswordDialog(tr("tls"), connectionID, nullptr);
+    pwdDialog->setUserName(identity);
+    pwdDialog->setPassword(password);
+    showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, domain, settingName, then](bool accepted) {
+        if (promptAccepted(accepted, request->secretMap)) {
+            const QString newIdentity = pwdDialog->getUserName();
+            QVariantMap newSecurityMap = securityMap;
+            newSecurityMap.insert(QStringLiteral("identity"), newIdentity);
+            newSecurityMap.insert(QStringLiteral("private-key-password"), pwdDialog->getPassword());
+            newSecurityMap.insert(QStringLiteral("domain-suffix-match"), domain);
+            request->secretMap.insert(settingName, newSecurityMap);
+            agentDebug() << "tls password:" << hiddenSecret << newIdentity << domain;
+        }
+        then();
+    });
 }
 
 void TavroSecretAgent::askSecretWithIdentityAndPassword(
-    QVariantMap securityMap, QString userKey, QString passwordKey, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID)
+    SecretRequest *request, QVariantMap securityMap, QString userKey, QString passwordKey, const QString &settingName, QString connectionID, Continuation then)
 {
     const QString userName = securityMap.value(userKey).toString();
-    const QString password = prefillSecret(secretMap, settingName, securityMap, passwordKey);
+    const QString password = prefillSecret(request->secretMap, settingName, securityMap, passwordKey);
 
-    TavroPasswordDialog pwdDialog(tr("userAndPwd"), connectionID, nullptr);
-    pwdDialog.setUserName(userName);
-    pwdDialog.setPassword(password);
-    if (!promptAccepted(pwdDialog, secretMap)) {
-        return;
-    }
-    const QString newUserName = pwdDialog.getUserName();
-    QVariantMap newSecurityMap = securityMap;
-    newSecurityMap.insert(userKey, newUserName);
-    newSecurityMap.insert(passwordKey, pwdDialog.getPassword());
-    secretMap.insert(settingName, newSecurityMap);
-    agentDebug() << "password:" << hiddenSecret << newUserName;
+    auto *pwdDialog = new TavroPasswordDialog(tr("userAndPwd"), connectionID, nullptr);
+    pwdDialog->setUserName(userName);
+    pwdDialog->setPassword(password);
+    showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, userKey, passwordKey, settingName, then](bool accepted) {
+        if (promptAccepted(accepted, request->secretMap)) {
+            const QString newUserName = pwdDialog->getUserName();
+            QVariantMap newSecurityMap = securityMap;
+            newSecurityMap.insert(userKey, newUserName);
+            newSecurityMap.insert(passwordKey, pwdDialog->getPassword());
+            request->secretMap.insert(settingName, newSecurityMap);
+            agentDebug() << "password:" << hiddenSecret << newUserName;
+        }
+        then();
+    });
 }
 
 // ---------------------------------------------------------------------------
 // VPN prompting
 
-void TavroSecretAgent::askSecretForVpn(const NMVariantMapMap &connection, const QString settingName, NMVariantMapMap &secretMap)
+void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
 {
-    Q_UNUSED(settingName)
+    const NMVariantMapMap &connection = request->connection;
     const QVariantMap vpnSetingMap = connection.value(vpnSetting);
     if (vpnSetingMap.isEmpty()) {
         const QString text = QStringLiteral("the VPN map of connection is invalide");
-        replyError(InvalidConnection, text);
+        replyError(request, InvalidConnection, text);
         agentWarning() << text;
+        finishRequest(request);
         return;
     }
 
     // The keyring's answer first, then the connection's own secret.
-    QVariantMap vpnSecretMap = secretMap.value(vpnSetting);
+    QVariantMap vpnSecretMap = request->secretMap.value(vpnSetting);
     QStringList vpnSecret = getVpnPassword(vpnSecretMap);
     if (vpnSecret.size() < 2) {
         QVariantMap ownSetting = vpnSetingMap;
@@ -870,26 +961,28 @@ void TavroSecretAgent::askSecretForVpn(const NMVariantMapMap &connection, const 
         vpnSecret = QStringList { QStringLiteral("password"), QString() };
     }
     const QString secretKey = vpnSecret.at(0);
-    const QString secretValue = vpnSecret.at(1);
 
-    TavroPasswordDialog pwdDialog(QString(), QString(), nullptr);
+    auto *pwdDialog = new TavroPasswordDialog(QString(), QString(), nullptr);
     // VPN passwords include short one-time codes.
-    pwdDialog.setPasswordMinimumLength(1);
-    pwdDialog.setPassword(secretValue);
-    if (pwdDialog.exec() != QDialog::Accepted) {
-        const QString text = QStringLiteral("user canceled get vpn secret");
-        replyError(UserCanceled, text);
-        agentWarning() << text;
-        return;
-    }
+    pwdDialog->setPasswordMinimumLength(1);
+    pwdDialog->setPassword(vpnSecret.at(1));
+    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap, secretKey](bool accepted) {
+        if (!accepted) {
+            const QString text = QStringLiteral("user canceled get vpn secret");
+            replyError(request, UserCanceled, text);
+            agentWarning() << text;
+            finishRequest(request);
+            return;
+        }
+        QVariantMap newVpnSetingMap = vpnSetingMap;
+        newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(NMStringMap { { secretKey, pwdDialog->getPassword() } }));
+        request->secretMap.insert(vpnSetting, newVpnSetingMap);
 
-    QVariantMap newVpnSetingMap = vpnSetingMap;
-    newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(NMStringMap { { secretKey, pwdDialog.getPassword() } }));
-    secretMap.insert(vpnSetting, newVpnSetingMap);
-
-    const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
-    QString connectId = connectMap.value(QStringLiteral("id")).toString();
-    saveSecretForVpn(newVpnSetingMap, connectId, connectUuid);
-    agentDebug() << "vpn password:" << hiddenSecret;
+        const QVariantMap connectMap = request->connection.value(QStringLiteral("connection"));
+        QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
+        QString connectId = connectMap.value(QStringLiteral("id")).toString();
+        saveSecretForVpn(request, newVpnSetingMap, connectId, connectUuid);
+        agentDebug() << "vpn password:" << hiddenSecret;
+        storeAndAnswer(request);
+    });
 }

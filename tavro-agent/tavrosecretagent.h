@@ -1,17 +1,22 @@
 #ifndef TAVROSECRETAGENT_H
 #define TAVROSECRETAGENT_H
 
+#include "tavrokeyring.h"
+#include "tavrorequestqueue.h"
+
 #include <NetworkManagerQt/SecretAgent>
 
 #include <QMap>
-#include <QPair>
-#include <QSet>
 #include <QString>
 
-typedef struct _GList GList;
+#include <functional>
+
+class TavroPasswordDialog;
 
 // NetworkManager's secret agent: answers its secret requests from the user's
 // keyring or by asking the user, and keeps agent-owned secrets in the keyring.
+// Every call becomes a request that is answered later, so that neither the
+// keyring nor a dialog ever holds the event loop.
 class TavroSecretAgent : public NetworkManager::SecretAgent
 {
     Q_OBJECT
@@ -27,52 +32,74 @@ public Q_SLOTS:
     void DeleteSecrets(const NMVariantMapMap &connection, const QDBusObjectPath &connection_path) override;
 
 private:
+    using Continuation = std::function<void()>;
+
+    // Takes the call being delivered into a request that is answered later.
+    SecretRequest *takeCall(SecretRequest::Kind kind, const NMVariantMapMap &connection, const QDBusObjectPath &connectionPath);
+    void runRequest(SecretRequest *request);
+    bool callerIsNetworkManager(SecretRequest *request);
     // Every error NetworkManager is to see goes through here.
-    void replyError(Error error, const QString &explanation);
-    bool callerIsNetworkManager();
+    void replyError(SecretRequest *request, Error error, const QString &explanation);
+    // Answers with the request's reply map, unless an error was the answer.
+    void finishRequest(SecretRequest *request);
+    void cancelRequest(SecretRequest *request);
 
-    bool saveOneSecret(QString &connectUuid, QString settingName, QString secretKey, QString &secretValue, QString &displayName);
-    // Removes the connection's items but the ones this call just wrote: those
-    // named (setting name, setting key) in kept, as the store writes them.
-    void removeConnectionSecrets(const QString &connectUuid, const QSet<QPair<QString, QString>> &kept);
+    void searchSecrets(SecretRequest *request);
+    void onSecretsFound(SecretRequest *request, const KeyringSearch &found);
+    void saveSecrets(SecretRequest *request);
+    void deleteSecrets(SecretRequest *request);
 
-    void getSecretFromKeyring(GList *p_secretList, const QString &settingName, QString connectType, NMVariantMapMap &secretMap);
-    bool hintIsFind(GList *p_secretList, const QStringList &hints);
-    void askForSecret(const NMVariantMapMap &connection, const QString &settingName, QString connectType, NMVariantMapMap &secretMap);
+    void saveOneSecret(SecretRequest *request, QString &connectUuid, QString settingName, QString secretKey, QString &secretValue, QString &displayName);
+    // Writes the request's pending items one after the other.
+    void storePending(SecretRequest *request, Continuation then);
 
-    void saveSecretForWireless(const NMVariantMapMap &connection, QString &connectId, QString &connectUuid);
-    void saveWirelessSecret(QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid);
-    void saveEnterpriceSecret(QVariantMap &enterpriceSecurityMap, QString &connectId, QString &connectUuid);
-    void saveWepSecret(QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid);
-    void saveConnectSecret(QVariantMap &securityMap, QString secretSettingName, QString &secretKey, QString &connectId, QString &connectUuid);
+    void getSecretFromKeyring(const QList<KeyringSecret> &secrets, const QString &settingName, QString connectType, NMVariantMapMap &secretMap);
+    bool hintIsFind(const QList<KeyringSecret> &secrets, const QStringList &hints);
+    // Takes the request to the user, when the flags allow that at all.
+    void promptUser(SecretRequest *request);
+    void askForSecret(SecretRequest *request);
+
+    void saveSecretForWireless(SecretRequest *request, const NMVariantMapMap &connection, QString &connectId, QString &connectUuid);
+    void saveWirelessSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid);
+    void saveEnterpriceSecret(SecretRequest *request, QVariantMap &enterpriceSecurityMap, QString &connectId, QString &connectUuid);
+    void saveWepSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid);
+    void saveConnectSecret(
+        SecretRequest *request, QVariantMap &securityMap, QString secretSettingName, QString &secretKey, QString &connectId, QString &connectUuid);
     QString getWepKeyFromId(uint wepId);
 
-    void saveSecretForVpn(QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid);
+    void saveSecretForVpn(SecretRequest *request, QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid);
     QStringList getVpnPassword(QVariantMap &vpnMap);
     QString getVpnDataItemByKey(QVariantMap &vpnMap, QString key);
 
-    void askSecretForWireless(const NMVariantMapMap &connection, const QString settingName, NMVariantMapMap &secretMap);
-    void askSecretForPassword(QVariantMap &securityMap, QString passwordKey, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID);
-    void askSecretForWep(QVariantMap &wirelessSecurityMap, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID);
-    void askSecretForLeap(QVariantMap &wirelessSecurityMap, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID);
+    // Shows the request's dialog, which the request owns from now on;
+    // `finished` runs when it closes, while the dialog can still be read.
+    void showPrompt(SecretRequest *request, TavroPasswordDialog *dialog, std::function<void(bool accepted)> finished);
+    // The answered setting's agent-owned secrets are stored, then the typed
+    // secrets go to NetworkManager.
+    void storeAndAnswer(SecretRequest *request);
 
-    void askSecretForEnterpriceWireless(const NMVariantMapMap &connection, const QString settingName, NMVariantMapMap &secretMap);
-    void askSecretForTls(QVariantMap securityMap, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID);
-    void askSecretWithIdentityAndPassword(
-        QVariantMap securityMap, QString userKey, QString passwordKey, const QString &settingName, NMVariantMapMap &secretMap, QString connectionID);
+    void askSecretForWireless(SecretRequest *request);
+    void askSecretForPassword(
+        SecretRequest *request, QVariantMap &securityMap, QString passwordKey, const QString &settingName, QString connectionID, Continuation then);
+    void askSecretForWep(SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then);
+    void askSecretForLeap(SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then);
 
-    void askSecretForVpn(const NMVariantMapMap &connection, const QString settingName, NMVariantMapMap &secretMap);
+    void askSecretForEnterpriceWireless(SecretRequest *request);
+    void askSecretForTls(SecretRequest *request, QVariantMap securityMap, const QString &settingName, QString connectionID, Continuation then);
+    void askSecretWithIdentityAndPassword(SecretRequest *request,
+                                          QVariantMap securityMap,
+                                          QString userKey,
+                                          QString passwordKey,
+                                          const QString &settingName,
+                                          QString connectionID,
+                                          Continuation then);
+
+    void askSecretForVpn(SecretRequest *request);
 
     QMap<QString, QString> enterpriceInfo;
     QMap<QString, QString> wirelessInfo;
 
-    // What the SaveSecrets call in progress stored, so that it removes only what it replaced.
-    struct StoreRecord
-    {
-        QSet<QPair<QString, QString>> stored;
-        bool failed = false;
-    };
-    StoreRecord *m_storeRecord = nullptr;
+    TavroRequestQueue *m_requests = nullptr;
 };
 
 #endif // TAVROSECRETAGENT_H

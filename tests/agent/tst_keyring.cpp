@@ -324,16 +324,21 @@ void TestKeyringStore::decision_data()
                                                               << NMVariantMapMap() << wirelessCancelled << QStringList { hintsNotFound } << dialogWithStored;
     QTest::newRow("D3 flags 1, only an item without setting-key: prompt")
         << Profile::WifiPsk << 1u << psk << Stored::Keyless << NMVariantMapMap() << wirelessCancelled << QStringList { hintsNotFound } << oneEmptyDialog;
-    QTest::newRow("D3 flags 2, nothing stored: prompt without interaction allowed")
-        << Profile::WifiPsk << 2u << psk << Stored::Nothing << NMVariantMapMap() << wirelessCancelled << QStringList { hintsNotFound } << oneEmptyDialog;
+    QTest::newRow("D3 flags 2, nothing stored: no dialog without interaction, the keyring's empty entry")
+        << Profile::WifiPsk << 2u << psk << Stored::Nothing << emptyEntry << QString() << QStringList { hintsNotFound } << none;
+    QTest::newRow("D3 flags 4, hint names another key: no dialog without interaction, the keyring's reply")
+        << Profile::WifiPsk << 4u << QStringList { QStringLiteral("leap-password") } << Stored::Keyed << pskFromKeyring << QString()
+        << QStringList { hintsNotFound } << none;
     QTest::newRow("D3 flags 1, no handler fits: the keyring's reply unchanged")
         << Profile::Wired << 1u << QStringList { QStringLiteral("pin") } << Stored::Keyed << passwordFromKeyring << QString()
         << QStringList { hintsNotFound, noHandler } << none;
 
     QTest::newRow("D4 flags 3, hint matches: prompt pre-filled from the keyring")
         << Profile::WifiPsk << 3u << psk << Stored::Keyed << NMVariantMapMap() << wirelessCancelled << QStringList { requestNew } << dialogWithStored;
-    QTest::newRow("D4 flags 2, no hints: prompt without interaction allowed")
-        << Profile::WifiPsk << 2u << none << Stored::Keyed << NMVariantMapMap() << wirelessCancelled << QStringList { requestNew } << dialogWithStored;
+    QTest::newRow("D4 flags 2, no hints: no dialog without interaction, the keyring's reply")
+        << Profile::WifiPsk << 2u << none << Stored::Keyed << pskFromKeyring << QString() << QStringList { requestNew } << none;
+    QTest::newRow("D4 flags 6, hint matches: no dialog without interaction, the keyring's reply")
+        << Profile::WifiPsk << 6u << psk << Stored::Keyed << pskFromKeyring << QString() << QStringList { requestNew } << none;
 
     QTest::newRow("D5 flags 1, no hints: the keyring's reply")
         << Profile::WifiPsk << 1u << none << Stored::Keyed << pskFromKeyring << QString() << none << none;

@@ -142,10 +142,12 @@ void TestNoKeyring::storeFailsAfterPrompt()
     LogCapture log;
     const AgentReply reply = m_agent->networkManager().getSecrets(wifiProfile(), wirelessSecurity, {}, 1u);
     QCOMPARE(script.dialogsSeen(), 1);
-    QVERIFY2(isKeyringError(reply, QStringLiteral("secret password storev error msg: (")), qPrintable(describe(reply)));
+    // The connection gets what the user typed although the keyring could not keep it.
+    QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    QCOMPARE(reply.secrets.value(wirelessSecurity).value(QStringLiteral("psk")).toString(), typed);
     const QStringList warnings = agentLines(log, QtWarningMsg);
     QVERIFY2(warnings.contains(tag + QStringLiteral("save secret failed")), qPrintable(warnings.join(QLatin1Char('\n'))));
-    QVERIFY2(warnings.contains(tag + QLatin1Char('"') + reply.errorMessage + QLatin1Char('"')), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(!warnings.filter(QStringLiteral("secret password storev error msg: (")).isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     QVERIFY2(log.linesContaining(typed).isEmpty(), qPrintable(log.texts().join(QLatin1Char('\n'))));
 }
 

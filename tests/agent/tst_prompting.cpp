@@ -220,8 +220,6 @@ private Q_SLOTS:
     void invalidConnection();
     void wepIndexOutOfRange_data();
     void wepIndexOutOfRange();
-    void secondRequestDuringDialog_data();
-    void secondRequestDuringDialog();
 
 private:
     // Remembers the row's connection, so that cleanup() clears its keyring items.
@@ -843,69 +841,6 @@ void TestPrompting::wepIndexOutOfRange()
         QCOMPARE(describeSetting(answer.secrets.value(wirelessSecurity)), describeSetting({ { key, storedSecret } }));
     }
     QCOMPARE(keyringOf(uuid), before);
-}
-
-void TestPrompting::secondRequestDuringDialog_data()
-{
-    QTest::addColumn<bool>("innerCancelled");
-
-    QTest::newRow("second request answered") << false;
-    QTest::newRow("second request cancelled") << true;
-}
-
-void TestPrompting::secondRequestDuringDialog()
-{
-    QFETCH(bool, innerCancelled);
-
-    const QString psk = QStringLiteral("psk");
-    const QVariantMap pskSetting { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") }, { QStringLiteral("psk-flags"), 1u } };
-    const NMVariantMapMap outer = wifiProfile(wirelessSecurity, pskSetting);
-    const NMVariantMapMap inner =
-        connectionProfile(newUuid(), QStringLiteral("Library"), QStringLiteral("802-11-wireless"), { { wirelessSecurity, pskSetting } });
-    const QString outerUuid = track(outer);
-    const QString innerUuid = track(inner);
-    const QString outerSecret = QStringLiteral("made-up-outer-psk");
-    const QString innerSecret = QStringLiteral("made-up-inner-psk");
-
-    AgentReply innerAnswer;
-    bool outerOpenAfterInner = false;
-    QString innerTitle;
-    DialogScript script({
-        [&](PasswordDialogDriver &dialog) {
-            // A second request while this dialog waits: served to its end inside our exec().
-            innerAnswer = AgentCaller::waitForReply(m_agent->networkManager().getSecretsAsync(inner, wirelessSecurity, {}, allowInteraction));
-            outerOpenAfterInner = dialog.isOpen();
-            dialog.typePassword(outerSecret);
-            confirm(dialog);
-        },
-        [&](PasswordDialogDriver &dialog) {
-            innerTitle = dialog.title();
-            if (innerCancelled) {
-                dialog.clickCancel();
-                return;
-            }
-            dialog.typePassword(innerSecret);
-            confirm(dialog);
-        },
-    });
-
-    const AgentReply outerAnswer = m_agent->networkManager().getSecrets(outer, wirelessSecurity, {}, allowInteraction);
-    QCOMPARE(script.dialogsSeen(), 2);
-    QCOMPARE(innerTitle, QStringLiteral("Library"));
-    QVERIFY(outerOpenAfterInner);
-
-    QVERIFY2(!outerAnswer.isError(), qPrintable(errorOf(outerAnswer)));
-    QCOMPARE(outerAnswer.secrets.value(wirelessSecurity).value(psk).toString(), outerSecret);
-    QCOMPARE(keyringOf(outerUuid), QStringList { keyringEntry(wirelessSecurity, psk, outerSecret, wifiLabel(wirelessSecurity, psk)) });
-    if (innerCancelled) {
-        QCOMPARE(innerAnswer.errorName, userCanceled);
-        QCOMPARE(keyringOf(innerUuid), QStringList());
-    } else {
-        QVERIFY2(!innerAnswer.isError(), qPrintable(errorOf(innerAnswer)));
-        QCOMPARE(innerAnswer.secrets.value(wirelessSecurity).value(psk).toString(), innerSecret);
-        QCOMPARE(keyringOf(innerUuid),
-                 QStringList { keyringEntry(wirelessSecurity, psk, innerSecret, QStringLiteral("Network secret for Library/802-11-wireless-security/psk")) });
-    }
 }
 
 TAVRO_TESTBED_MAIN(TestPrompting)

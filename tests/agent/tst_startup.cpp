@@ -60,7 +60,6 @@ private Q_SLOTS:
     void programRegisters();
     void cancelGetSecretsChangesNothing_data();
     void cancelGetSecretsChangesNothing();
-    void cancelGetSecretsLeavesDialogOpen();
     void errorIsTheOneAnswer_data();
     void errorIsTheOneAnswer();
     void errorOutsideDBusCallIsLogged();
@@ -154,23 +153,6 @@ void TestStartup::cancelGetSecretsChangesNothing()
     QVERIFY(TestKeyring::removeItemsOf(uuid));
 }
 
-void TestStartup::cancelGetSecretsLeavesDialogOpen()
-{
-    startAgent();
-    bool openAfterCancel = false;
-    DialogScript script([&](PasswordDialogDriver &dialog) {
-        const AgentReply cancel = m_networkManager->cancelGetSecrets(wirelessSecurity);
-        QVERIFY(!cancel.isError());
-        openAfterCancel = dialog.isOpen();
-        dialog.clickCancel();
-    });
-
-    const AgentReply reply = m_networkManager->getSecrets(wifiProfile(newUuid()), wirelessSecurity, {}, NetworkManager::SecretAgent::AllowInteraction);
-    QCOMPARE(script.dialogsSeen(), 1);
-    QVERIFY(openAfterCancel);
-    QCOMPARE(reply.errorName, agentErrors + QStringLiteral("UserCanceled"));
-}
-
 void TestStartup::errorIsTheOneAnswer_data()
 {
     QTest::addColumn<bool>("fromNetworkManager");
@@ -224,7 +206,8 @@ void TestStartup::errorOutsideDBusCallIsLogged()
     LogCapture log;
     agent.SaveSecrets(wiredProfile(newUuid()), defaultConnectionPath());
     const QString line = QStringLiteral("[TavroSecretAgent] no D-Bus call to answer with error \"%1\"").arg(invalidWireless);
-    QVERIFY2(log.contains(QtWarningMsg, line), qPrintable(log.texts().join(QLatin1Char('\n'))));
+    // The save runs from the event loop, as every request does.
+    QTRY_VERIFY2(log.contains(QtWarningMsg, line), qPrintable(log.texts().join(QLatin1Char('\n'))));
 }
 
 void TestStartup::translations_data()

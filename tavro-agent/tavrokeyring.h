@@ -1,0 +1,75 @@
+#ifndef TAVROKEYRING_H
+#define TAVROKEYRING_H
+
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+typedef struct _GCancellable GCancellable;
+
+// One stored secret of a connection's setting: its "setting-key" and its text.
+struct KeyringSecret
+{
+    QString key;
+    QString secret;
+};
+
+// What a search of one connection's setting found.
+struct KeyringSearch
+{
+    // Some item's secret could be read. Items that stay locked (the unlock was
+    // refused, or nothing could ask for it) count as absent.
+    bool found = false;
+    // The readable items that carry a "setting-key", in the service's order.
+    QList<KeyringSecret> secrets;
+    // Empty on success.
+    QString error;
+    // No Secret Service could be reached on the session bus.
+    bool serviceUnknown = false;
+};
+
+// A (setting name, setting key) pair: which item of a connection.
+using KeyringItemId = QPair<QString, QString>;
+
+// The connection secrets in the user's keyring, through libsecret's
+// asynchronous calls. Results arrive on the thread's default GLib main
+// context, which Qt's GLib event dispatcher runs. A call whose cancellable
+// is cancelled never calls back: its caller has already moved on.
+class TavroKeyring
+{
+public:
+    using SearchDone = std::function<void(const KeyringSearch &result)>;
+    // ok, and the error's message when one came back.
+    using StoreDone = std::function<void(bool ok, const QString &error)>;
+    // The error's message, empty on success.
+    using ClearDone = std::function<void(const QString &error)>;
+    using PruneDone = std::function<void()>;
+
+    // Every item of the connection's setting, unlocked and with its secret.
+    // False when the search attributes could not be built; nothing runs then.
+    static bool search(const QString &uuid, const QString &settingName, GCancellable *cancellable, SearchDone done);
+
+    // Writes one item into the default collection, replacing the one with
+    // the same three attributes. False when the attributes could not be
+    // built; nothing runs then.
+    static bool store(const QString &uuid,
+                      const QString &settingName,
+                      const QString &settingKey,
+                      const QString &label,
+                      const QString &secret,
+                      GCancellable *cancellable,
+                      StoreDone done);
+
+    // Removes every item of the connection.
+    static void clear(const QString &uuid, GCancellable *cancellable, ClearDone done);
+
+    // Removes the connection's items but those in `kept` exactly as store()
+    // writes them. Failures are passed over: what remains is served later
+    // after the kept items.
+    static void prune(const QString &uuid, const QSet<KeyringItemId> &kept, GCancellable *cancellable, PruneDone done);
+};
+
+#endif // TAVROKEYRING_H

@@ -1,0 +1,119 @@
+#include "tavrorequestqueue.h"
+
+#include "tavropassworddialog.h"
+
+#include <gio/gio.h>
+
+void SecretRequest::CancellableDeleter::operator()(GCancellable *cancellable) const
+{
+    g_cancellable_cancel(cancellable);
+    g_object_unref(cancellable);
+}
+
+SecretRequest::SecretRequest(Kind kind, const NMVariantMapMap &connection, const QDBusObjectPath &connectionPath)
+    : kind(kind)
+    , connection(connection)
+    , connectionPath(connectionPath)
+    , m_cancellable(g_cancellable_new())
+{ }
+
+SecretRequest::~SecretRequest()
+{
+    if (dialog) {
+        dialog->deleteLater();
+    }
+}
+
+GCancellable *SecretRequest::cancellable() const
+{
+    return m_cancellable.get();
+}
+
+TavroRequestQueue::TavroRequestQueue(QObject *parent)
+    : QObject(parent)
+{ }
+
+TavroRequestQueue::~TavroRequestQueue()
+{
+    qDeleteAll(m_requests);
+}
+
+void TavroRequestQueue::add(SecretRequest *request)
+{
+    request->state = SecretRequest::Queued;
+    m_requests.append(request);
+    scheduleNext();
+}
+
+void TavroRequestQueue::waitForPrompt(SecretRequest *request)
+{
+    request->state = SecretRequest::WaitingForPrompt;
+    scheduleNext();
+}
+
+void TavroRequestQueue::promptClosed(SecretRequest *request)
+{
+    request->state = SecretRequest::Finishing;
+    scheduleNext();
+}
+
+void TavroRequestQueue::finish(SecretRequest *request)
+{
+    request->state = SecretRequest::Done;
+    m_requests.removeOne(request);
+    // Callers are still on its stack.
+    request->deleteLater();
+    scheduleNext();
+}
+
+QList<SecretRequest *> TavroRequestQueue::find(const QDBusObjectPath &connectionPath, const QString &settingName) const
+{
+    QList<SecretRequest *> found;
+    for (SecretRequest *request : m_requests) {
+        if (request->kind == SecretRequest::GetSecrets && request->connectionPath == connectionPath && request->settingName == settingName) {
+            found.append(request);
+        }
+    }
+    return found;
+}
+
+bool TavroRequestQueue::isEmpty() const
+{
+    return m_requests.isEmpty();
+}
+
+void TavroRequestQueue::scheduleNext()
+{
+    // From the event loop, so that no request starts inside another's call chain.
+    if (!m_scheduled) {
+        m_scheduled = true;
+        QMetaObject::invokeMethod(this, &TavroRequestQueue::processNext, Qt::QueuedConnection);
+    }
+}
+
+void TavroRequestQueue::processNext()
+{
+    m_scheduled = false;
+    if (!first(SecretRequest::Prompting)) {
+        if (SecretRequest *next = first(SecretRequest::WaitingForPrompt)) {
+            next->state = SecretRequest::Prompting;
+            Q_EMIT promptRequest(next);
+        }
+    }
+    if (!first(SecretRequest::Running)) {
+        if (SecretRequest *next = first(SecretRequest::Queued)) {
+            next->state = SecretRequest::Running;
+            Q_EMIT runRequest(next);
+        }
+    }
+}
+
+SecretRequest *TavroRequestQueue::first(SecretRequest::State state) const
+{
+    for (SecretRequest *request : m_requests) {
+        if (request->state == state) {
+            return request;
+        }
+    }
+    return nullptr;
+}
