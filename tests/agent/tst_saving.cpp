@@ -23,7 +23,6 @@ const QString openvpn = QStringLiteral("org.freedesktop.NetworkManager.openvpn")
 // Every test secret carries this prefix, so that one search of the log finds any of them.
 const QString secretPrefix = QStringLiteral("made-up-");
 // The password gnome-keyring was started with by the test bed (tests/testbed/testbed.sh).
-const QByteArray testbedKeyringPassword = QByteArrayLiteral("made-up-testbed-password");
 
 // One item as the agent should leave it: setting name, setting key, secret, label.
 struct Stored
@@ -116,119 +115,6 @@ bool storeInSessionCollection(const QString &uuid, const QString &setting, const
     return TestKeyring::store(
         itemAttributes(uuid, setting, key), QStringLiteral("earlier secret"), secret, TestKeyring::connectionSchema, SECRET_COLLECTION_SESSION);
 }
-
-// Locks the keyring's default collection while it lives, so that every store
-// into it fails; unlocks it again with the test bed's password, which the
-// Secret Service API cannot do without a prompt (there is no prompter on the
-// test bed's session bus), through gnome-keyring's own unlock call.
-class LockedDefaultCollection
-{
-public:
-    LockedDefaultCollection()
-    {
-        g_autoptr(GError) error = nullptr;
-        m_service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
-        if (!m_service) {
-            qWarning("no Secret Service: %s", error ? error->message : "");
-            return;
-        }
-        g_autoptr(SecretCollection) collection =
-            secret_collection_for_alias_sync(m_service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
-        if (!collection) {
-            qWarning("no default collection: %s", error ? error->message : "");
-            return;
-        }
-        m_path = g_dbus_proxy_get_object_path(G_DBUS_PROXY(collection));
-        GList objects = { collection, nullptr, nullptr };
-        m_locked = secret_service_lock_sync(m_service, &objects, nullptr, nullptr, &error) == 1 && isLocked();
-    }
-
-    ~LockedDefaultCollection()
-    {
-        if (m_locked && !unlock()) {
-            qCritical("the default collection stays locked: later tests of this run will fail");
-        }
-        g_clear_object(&m_service);
-    }
-
-    LockedDefaultCollection(const LockedDefaultCollection &) = delete;
-    LockedDefaultCollection &operator=(const LockedDefaultCollection &) = delete;
-
-    bool isLocked() const
-    {
-        g_autoptr(GError) error = nullptr;
-        g_autoptr(GVariant) reply = call(m_path.constData(),
-                                         "org.freedesktop.DBus.Properties",
-                                         "Get",
-                                         g_variant_new("(ss)", "org.freedesktop.Secret.Collection", "Locked"),
-                                         G_VARIANT_TYPE("(v)"),
-                                         &error);
-        if (!reply) {
-            return false;
-        }
-        g_autoptr(GVariant) value = nullptr;
-        g_variant_get(reply, "(v)", &value);
-        return g_variant_get_boolean(value);
-    }
-
-    bool unlock()
-    {
-        g_autoptr(GError) error = nullptr;
-        g_autoptr(GVariant) session = call("/org/freedesktop/secrets",
-                                           "org.freedesktop.Secret.Service",
-                                           "OpenSession",
-                                           g_variant_new("(sv)", "plain", g_variant_new_string("")),
-                                           G_VARIANT_TYPE("(vo)"),
-                                           &error);
-        if (!session) {
-            qWarning("no keyring session: %s", error->message);
-            return false;
-        }
-        g_autoptr(GVariant) algorithmOutput = nullptr;
-        const char *sessionPath = nullptr;
-        g_variant_get(session, "(v&o)", &algorithmOutput, &sessionPath);
-        GVariant *secret = g_variant_new("(o@ay@ays)",
-                                         sessionPath,
-                                         g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, "", 0, 1),
-                                         g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, testbedKeyringPassword.constData(), testbedKeyringPassword.size(), 1),
-                                         "text/plain");
-        g_autoptr(GVariant) reply = call("/org/freedesktop/secrets",
-                                         "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface",
-                                         "UnlockWithMasterPassword",
-                                         g_variant_new("(o@(oayays))", m_path.constData(), secret),
-                                         nullptr,
-                                         &error);
-        if (!reply) {
-            qWarning("unlock failed: %s", error->message);
-            return false;
-        }
-        m_locked = isLocked();
-        return !m_locked;
-    }
-
-    bool locked() const { return m_locked; }
-
-private:
-    // A blocking call to gnome-keyring on the Secret Service's own connection.
-    GVariant *call(const char *path, const char *interface, const char *method, GVariant *parameters, const GVariantType *replyType, GError **error) const
-    {
-        return g_dbus_connection_call_sync(g_dbus_proxy_get_connection(G_DBUS_PROXY(m_service)),
-                                           "org.freedesktop.secrets",
-                                           path,
-                                           interface,
-                                           method,
-                                           parameters,
-                                           replyType,
-                                           G_DBUS_CALL_FLAGS_NONE,
-                                           -1,
-                                           nullptr,
-                                           error);
-    }
-
-    SecretService *m_service = nullptr;
-    QByteArray m_path;
-    bool m_locked = false;
-};
 
 // The earlier item of the replacement rows: where it is and what it looks like.
 struct EarlierItem

@@ -1,0 +1,319 @@
+#include "tavropassworddialog.h"
+#include "tavrotestbed.h"
+
+#include <NetworkManagerQt/SecretAgent>
+
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QTest>
+#include <QUuid>
+
+#include <csignal>
+#include <memory>
+
+using namespace testbed;
+
+namespace {
+const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
+const QString agentCanceled = agentErrors + QStringLiteral("AgentCanceled");
+const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
+const QString psk = QStringLiteral("psk");
+const uint allowInteraction = NetworkManager::SecretAgent::AllowInteraction;
+
+QString newUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString uuidOf(const NMVariantMapMap &profile)
+{
+    return profile.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
+}
+
+// A WPA-PSK profile whose key is agent-owned, so that an answered prompt is stored.
+NMVariantMapMap pskProfile(const QString &id)
+{
+    const QVariantMap security { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") }, { QStringLiteral("psk-flags"), 1u } };
+    return connectionProfile(newUuid(), id, QStringLiteral("802-11-wireless"), { { wirelessSecurity, security } });
+}
+
+QString pskOf(const AgentReply &reply)
+{
+    return reply.secrets.value(wirelessSecurity).value(psk).toString();
+}
+
+QStringList secretsOf(const QString &uuid)
+{
+    QStringList secrets;
+    const QList<KeyringItem> items = TestKeyring::itemsOf(uuid);
+    for (const KeyringItem &item : items) {
+        secrets.append(item.secret);
+    }
+    return secrets;
+}
+
+QList<TavroPasswordDialog *> visibleDialogs()
+{
+    QList<TavroPasswordDialog *> visible;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<TavroPasswordDialog *>(window);
+        if (dialog && dialog->isVisible()) {
+            visible.append(dialog);
+        }
+    }
+    return visible;
+}
+
+// Stops the keyring daemon while it lives (SIGSTOP), and lets it go on
+// again (SIGCONT) at the latest when it goes, also after a failed check.
+class StoppedKeyring
+{
+public:
+    StoppedKeyring()
+        : m_pid(QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets")).value())
+    {
+        if (m_pid > 0 && ::kill(pid_t(m_pid), SIGSTOP) == 0) {
+            m_stopped = true;
+        }
+    }
+    ~StoppedKeyring() { resume(); }
+    StoppedKeyring(const StoppedKeyring &) = delete;
+    StoppedKeyring &operator=(const StoppedKeyring &) = delete;
+
+    bool isStopped() const { return m_stopped; }
+    void resume()
+    {
+        if (m_stopped) {
+            ::kill(pid_t(m_pid), SIGCONT);
+            m_stopped = false;
+        }
+    }
+
+private:
+    uint m_pid = 0;
+    bool m_stopped = false;
+};
+} // namespace
+
+// How the agent orders, cancels and finishes NetworkManager's requests.
+class TestRequests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void retryCancelsTheStaleDialog();
+    void promptsTakeTurns();
+    void stoppedKeyringHoldsNoOne();
+    void lockedKeyringCountsAsEmpty_data();
+    void lockedKeyringCountsAsEmpty();
+    void cancelMatchingNothingChangesNothing();
+
+private:
+    NetworkManagerSide &networkManager() { return m_agent->networkManager(); }
+    QString track(const NMVariantMapMap &profile);
+
+    std::unique_ptr<RegisteredAgent> m_agent;
+    QStringList m_uuids;
+};
+
+void TestRequests::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    m_agent = std::make_unique<RegisteredAgent>();
+    QVERIFY(m_agent->waitForRegistration());
+}
+
+void TestRequests::cleanupTestCase()
+{
+    m_agent.reset();
+}
+
+void TestRequests::cleanup()
+{
+    // No dialog of a case may leak into the next one.
+    for (TavroPasswordDialog *dialog : visibleDialogs()) {
+        dialog->reject();
+    }
+    for (const QString &uuid : qAsConst(m_uuids)) {
+        QVERIFY(TestKeyring::removeItemsOf(uuid));
+    }
+    m_uuids.clear();
+}
+
+QString TestRequests::track(const NMVariantMapMap &profile)
+{
+    m_uuids.append(uuidOf(profile));
+    return m_uuids.constLast();
+}
+
+// NetworkManager's retry: GetSecrets, CancelGetSecrets, GetSecrets again.
+void TestRequests::retryCancelsTheStaleDialog()
+{
+    const NMVariantMapMap profile = pskProfile(QStringLiteral("Cafe"));
+    const QString uuid = track(profile);
+    BusMonitor monitor(systemBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    LogCapture log;
+
+    const QDBusPendingCall first = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, allowInteraction);
+    TavroPasswordDialog *stale = PasswordDialogDriver::waitForActiveDialog();
+    QVERIFY(stale);
+    PasswordDialogDriver staleDriver(stale);
+    staleDriver.typePassword(QStringLiteral("made-up-stale-psk"));
+
+    QElapsedTimer sinceCancel;
+    sinceCancel.start();
+    QVERIFY(!networkManager().cancelGetSecrets(wirelessSecurity).isError());
+    const AgentReply cancelled = AgentCaller::waitForReply(first, 1000);
+    const qint64 answeredAfter = sinceCancel.elapsed();
+    QCOMPARE(cancelled.errorName, agentCanceled);
+    QTRY_VERIFY_WITH_TIMEOUT(!staleDriver.isOpen(), 1000);
+    qInfo("cancel to AgentCanceled: %lld ms, to the dialog closed: %lld ms", answeredAfter, sinceCancel.elapsed());
+
+    const QDBusPendingCall retry = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, allowInteraction);
+    QTRY_COMPARE(visibleDialogs().size(), 1);
+    TavroPasswordDialog *fresh = visibleDialogs().constFirst();
+    QVERIFY(fresh != stale);
+    PasswordDialogDriver freshDriver(fresh);
+    freshDriver.typePassword(QStringLiteral("made-up-retry-psk"));
+    freshDriver.clickConnect();
+
+    const AgentReply answer = AgentCaller::waitForReply(retry);
+    QVERIFY2(!answer.isError(), qPrintable(answer.errorName + QLatin1Char(' ') + answer.errorMessage));
+    QCOMPARE(pskOf(answer), QStringLiteral("made-up-retry-psk"));
+    QCOMPARE(secretsOf(uuid), QStringList { QStringLiteral("made-up-retry-psk") });
+    QCOMPARE(monitor.settledAnswerCount(networkManager(), QStringLiteral("GetSecrets")), 2);
+    QVERIFY(log.linesContaining(QStringLiteral("made-up-")).isEmpty());
+}
+
+// Two requests that both need the user: the second dialog waits for the first.
+void TestRequests::promptsTakeTurns()
+{
+    const NMVariantMapMap cafe = pskProfile(QStringLiteral("Cafe"));
+    const NMVariantMapMap library = pskProfile(QStringLiteral("Library"));
+    track(cafe);
+    track(library);
+
+    const QDBusPendingCall cafeCall = networkManager().getSecretsAsync(cafe, wirelessSecurity, {}, allowInteraction);
+    const QDBusPendingCall libraryCall = networkManager().getSecretsAsync(library, wirelessSecurity, {}, allowInteraction);
+    TavroPasswordDialog *first = PasswordDialogDriver::waitForActiveDialog();
+    QVERIFY(first);
+    QCOMPARE(first->windowTitle(), QStringLiteral("Cafe"));
+    // The second request has long reached the keyring and found nothing; its dialog still waits.
+    QVERIFY(networkManager().pingAgent());
+    QTest::qWait(200);
+    QCOMPARE(visibleDialogs(), QList<TavroPasswordDialog *> { first });
+
+    PasswordDialogDriver cafeDriver(first);
+    cafeDriver.typePassword(QStringLiteral("made-up-cafe-psk"));
+    cafeDriver.clickConnect();
+    const AgentReply cafeAnswer = AgentCaller::waitForReply(cafeCall);
+    QCOMPARE(pskOf(cafeAnswer), QStringLiteral("made-up-cafe-psk"));
+
+    QTRY_COMPARE(visibleDialogs().size(), 1);
+    TavroPasswordDialog *second = visibleDialogs().constFirst();
+    QCOMPARE(second->windowTitle(), QStringLiteral("Library"));
+    PasswordDialogDriver libraryDriver(second);
+    libraryDriver.typePassword(QStringLiteral("made-up-library-psk"));
+    libraryDriver.clickConnect();
+    const AgentReply libraryAnswer = AgentCaller::waitForReply(libraryCall);
+    QCOMPARE(pskOf(libraryAnswer), QStringLiteral("made-up-library-psk"));
+}
+
+// A keyring that does not answer holds up only the requests that wait for it.
+void TestRequests::stoppedKeyringHoldsNoOne()
+{
+    const NMVariantMapMap profile = pskProfile(QStringLiteral("Cafe"));
+    const QString uuid = track(profile);
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, QStringLiteral("made-up-stored-psk"), QStringLiteral("Cafe key")));
+
+    StoppedKeyring stopped;
+    QVERIFY(stopped.isStopped());
+    const QDBusPendingCall stuck = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, 0);
+    QVERIFY(networkManager().pingAgent());
+
+    AgentCaller stranger;
+    stranger.setAgent(networkManager().agent());
+    QElapsedTimer timer;
+    timer.start();
+    const AgentReply refused = AgentCaller::waitForReply(stranger.getSecretsAsync(profile, wirelessSecurity), 1000);
+    QCOMPARE(refused.errorName, agentErrors + QStringLiteral("NotAuthorized"));
+    const qint64 strangerWaited = timer.restart();
+
+    QVERIFY(!networkManager().cancelGetSecrets(wirelessSecurity).isError());
+    const AgentReply cancelled = AgentCaller::waitForReply(stuck, 1000);
+    QCOMPARE(cancelled.errorName, agentCanceled);
+    qInfo("keyring stopped: a stranger waited %lld ms, the cancelled request %lld ms", strangerWaited, timer.elapsed());
+
+    stopped.resume();
+    const AgentReply served = networkManager().getSecrets(profile, wirelessSecurity, {}, 0);
+    QVERIFY2(!served.isError(), qPrintable(served.errorName + QLatin1Char(' ') + served.errorMessage));
+    QCOMPARE(pskOf(served), QStringLiteral("made-up-stored-psk"));
+}
+
+void TestRequests::lockedKeyringCountsAsEmpty_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<bool>("prompts");
+
+    QTest::newRow("interaction allowed: the user is asked") << allowInteraction << true;
+    QTest::newRow("no interaction: an empty entry") << 0u << false;
+}
+
+// The unlock is refused (the test bed has no prompter): the stored secret is
+// out of reach, as if there were none.
+void TestRequests::lockedKeyringCountsAsEmpty()
+{
+    QFETCH(uint, flags);
+    QFETCH(bool, prompts);
+
+    const NMVariantMapMap profile = pskProfile(QStringLiteral("Cafe"));
+    const QString uuid = track(profile);
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, QStringLiteral("made-up-locked-psk"), QStringLiteral("Cafe key")));
+    LockedDefaultCollection lock;
+    QVERIFY(lock.locked());
+
+    // Without hints: a readable stored key would be the answer.
+    const QDBusPendingCall call = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, flags);
+    if (prompts) {
+        TavroPasswordDialog *dialog = PasswordDialogDriver::waitForActiveDialog();
+        QVERIFY(dialog);
+        PasswordDialogDriver driver(dialog);
+        QCOMPARE(driver.password(), QString());
+        driver.typePassword(QStringLiteral("made-up-typed-psk"));
+        driver.clickConnect();
+    }
+    const AgentReply reply = AgentCaller::waitForReply(call);
+    QVERIFY2(!reply.isError(), qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
+    QCOMPARE(pskOf(reply), prompts ? QStringLiteral("made-up-typed-psk") : QString());
+    QVERIFY(visibleDialogs().isEmpty());
+    QVERIFY(lock.unlock());
+    // The locked collection could not take the typed key: the stored one stays.
+    QCOMPARE(secretsOf(uuid), QStringList { QStringLiteral("made-up-locked-psk") });
+}
+
+void TestRequests::cancelMatchingNothingChangesNothing()
+{
+    const NMVariantMapMap profile = pskProfile(QStringLiteral("Cafe"));
+    track(profile);
+    const QDBusPendingCall call = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, allowInteraction);
+    TavroPasswordDialog *dialog = PasswordDialogDriver::waitForActiveDialog();
+    QVERIFY(dialog);
+
+    QVERIFY(!networkManager().cancelGetSecrets(QStringLiteral("802-1x")).isError());
+    QVERIFY(!networkManager().cancelGetSecrets(wirelessSecurity, QDBusObjectPath(QStringLiteral("/org/freedesktop/NetworkManager/Settings/77"))).isError());
+    QVERIFY(networkManager().pingAgent());
+    QCOMPARE(visibleDialogs(), QList<TavroPasswordDialog *> { dialog });
+
+    PasswordDialogDriver(dialog).clickCancel();
+    QCOMPARE(AgentCaller::waitForReply(call).errorName, agentErrors + QStringLiteral("UserCanceled"));
+}
+
+TAVRO_TESTBED_MAIN(TestRequests)
+#include "tst_requests.moc"

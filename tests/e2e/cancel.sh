@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# NetworkManager withdraws a secrets request while the agent's dialog is up:
+# "nmcli connection down" stops the activation, NetworkManager calls
+# CancelGetSecrets, and the dialog closes at once. What was typed into it is
+# neither stored nor sent.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+now_ms() {
+    echo $(($(date +%s%N) / 1000000))
+}
+
+name="Office LAN e2e cancel"
+typed="peap-Withdrawn.e2e-53"
+use_secret "$typed"
+nmcli connection add type ethernet con-name "$name" ifname "$TAVRO_SANDBOX_DEVICE" connection.autoconnect no \
+    802-1x.eap peap 802-1x.phase2-auth mschapv2 802-1x.identity carol-e2e 802-1x.password-flags 1 \
+    ipv4.method disabled ipv6.method disabled >/dev/null
+uuid=$(uuid_of "$name")
+
+step "$name: the dialog asks, NetworkManager withdraws the request"
+nmcli --wait 20 connection up "$name" >"$TAVRO_SANDBOX_LOGS/activation-cancel.out" 2>&1 &
+activation=$!
+window=$(dialog_window "$name")
+xdotool type --window "$window" "$typed"
+nmcli connection down "$name" >"$TAVRO_SANDBOX_LOGS/deactivation.out" 2>&1 || true
+started=$(now_ms)
+wait_for 5 dialog_gone "$name" || fail "the dialog stayed open after NetworkManager cancelled the request"
+step "dialog closed $(($(now_ms) - started)) ms after nmcli connection down returned"
+wait "$activation" || true
+
+grep -q "member=CancelGetSecrets" "$TAVRO_SANDBOX_LOGS/system-bus-monitor.log" ||
+    fail "NetworkManager did not call CancelGetSecrets"
+grep -q "error_name=org.freedesktop.NetworkManager.SecretAgent.AgentCanceled" "$TAVRO_SANDBOX_LOGS/system-bus-monitor.log" ||
+    fail "the cancelled GetSecrets was not answered AgentCanceled"
+expect_no_keyring_item "$uuid"
+step "ok"
