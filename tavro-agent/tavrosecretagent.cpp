@@ -88,6 +88,36 @@ std::optional<NMStringMap> vpnStringMap(const QVariant &value)
     return std::nullopt;
 }
 
+// Every secret of a VPN "secrets" value: the a{ss} whole, the text form's one
+// key=value pair split at its first "=" (the value may hold "=" itself).
+NMStringMap vpnSecretEntries(const QVariant &secrets)
+{
+    if (const auto map = vpnStringMap(secrets)) {
+        return *map;
+    }
+    const QString text = secrets.toString();
+    const int separator = text.indexOf(QLatin1Char('='));
+    if (separator < 0) {
+        return {};
+    }
+    return { { text.left(separator), text.mid(separator + 1) } };
+}
+
+// Whether the VPN "data" has an item with this key, without a word in the log.
+bool vpnDataHasKey(const QVariant &data, const QString &key)
+{
+    if (const auto map = vpnStringMap(data)) {
+        return map->contains(key);
+    }
+    const QStringList items = data.toString().split(QLatin1Char(','));
+    for (const QString &item : items) {
+        if (item.section(QLatin1Char('='), 0, 0) == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The label of a Wi-Fi or 802.1X secret's keyring item.
 QString networkSecretLabel(const QString &connectId, const QString &settingName, const QString &secretKey)
 {
@@ -471,15 +501,21 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
 
 void TavroSecretAgent::getSecretFromKeyring(const QList<KeyringSecret> &secrets, const QString &settingName, QString connectType, NMVariantMapMap &secretMap)
 {
+    // Every stored secret of the setting; of two items with one key, the first found wins.
     QVariantMap secretKeyMap;
-    if (!secrets.isEmpty()) {
-        const KeyringSecret &keyed = secrets.first();
+    NMStringMap vpnSecrets;
+    for (const KeyringSecret &keyed : secrets) {
         if (connectType != vpnType) {
-            secretKeyMap.insert(keyed.key, keyed.secret);
-        } else {
-            // NetworkManager drops VPN secrets that are not a{ss}.
-            secretKeyMap.insert(QStringLiteral("secrets"), QVariant::fromValue(NMStringMap { { keyed.key, keyed.secret } }));
+            if (!secretKeyMap.contains(keyed.key)) {
+                secretKeyMap.insert(keyed.key, keyed.secret);
+            }
+        } else if (!vpnSecrets.contains(keyed.key)) {
+            vpnSecrets.insert(keyed.key, keyed.secret);
         }
+    }
+    if (!vpnSecrets.isEmpty()) {
+        // NetworkManager drops VPN secrets that are not a{ss}.
+        secretKeyMap.insert(QStringLiteral("secrets"), QVariant::fromValue(vpnSecrets));
     }
     secretMap.insert(settingName, secretKeyMap);
 }
@@ -489,7 +525,12 @@ bool TavroSecretAgent::hintIsFind(const QList<KeyringSecret> &secrets, const QSt
     if (hints.isEmpty()) {
         return true;
     }
-    return !secrets.isEmpty() && hints.contains(secrets.first().key, Qt::CaseSensitive);
+    for (const KeyringSecret &keyed : secrets) {
+        if (hints.contains(keyed.key, Qt::CaseSensitive)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TavroSecretAgent::promptUser(SecretRequest *request)
@@ -629,42 +670,47 @@ void TavroSecretAgent::saveSecretForVpn(SecretRequest *request, QVariantMap &vpn
         agentWarning() << text;
         return;
     }
-    const QString flagsText = getVpnDataItemByKey(vpnSetingMap, QStringLiteral("password-flags"));
-    if (flagsText.isEmpty() || flagsText.toInt() != POLICY_AGENT_OWNED) {
-        return;
-    }
-    const QStringList parts = getVpnPassword(vpnSetingMap);
-    if (parts.size() < 2) {
+    const QString passwordFlags = QStringLiteral("password-flags");
+    const NMStringMap secrets = vpnSecretEntries(vpnSetingMap.value(QStringLiteral("secrets")));
+    if (secrets.isEmpty()) {
+        const QString flagsText = getVpnDataItemByKey(vpnSetingMap, passwordFlags);
+        if (flagsText.isEmpty() || flagsText.toInt() != POLICY_AGENT_OWNED) {
+            return;
+        }
         const QString text = QStringLiteral("the vpn secret is invalid");
         replyError(request, NoSecrets, text);
         agentWarning() << text;
         return;
     }
-    QString secretKey = parts.at(0);
-    QString secretValue = parts.at(1);
+    const QVariant data = vpnSetingMap.value(QStringLiteral("data"));
     const QString service = vpnSetingMap.value(QStringLiteral("service-type")).toString();
-    QString label = QStringLiteral("VPN") + secretKey + QStringLiteral("secret for") + connectId + service + QStringLiteral("/vpn");
-    saveOneSecret(request, connectUuid, vpnSetting, secretKey, secretValue, label);
+    for (auto it = secrets.cbegin(); it != secrets.cend(); ++it) {
+        // A secret's own flags decide. A lone secret without them goes with
+        // the password's flags, which guarded the one VPN secret kept before.
+        const QString ownFlags = it.key() + QStringLiteral("-flags");
+        const bool hasOwnFlags = vpnDataHasKey(data, ownFlags);
+        if (!hasOwnFlags && secrets.size() > 1) {
+            continue;
+        }
+        const QString flagsText = getVpnDataItemByKey(vpnSetingMap, hasOwnFlags ? ownFlags : passwordFlags);
+        if (flagsText.isEmpty() || flagsText.toInt() != POLICY_AGENT_OWNED) {
+            continue;
+        }
+        QString secretValue = it.value();
+        QString label = QStringLiteral("VPN") + it.key() + QStringLiteral("secret for") + connectId + service + QStringLiteral("/vpn");
+        saveOneSecret(request, connectUuid, vpnSetting, it.key(), secretValue, label);
+    }
 }
 
 QStringList TavroSecretAgent::getVpnPassword(QVariantMap &vpnMap)
 {
-    const QVariant secrets = vpnMap.value(QStringLiteral("secrets"));
-    if (const auto map = vpnStringMap(secrets)) {
-        if (map->isEmpty()) {
-            return {};
-        }
-        const QString password = QStringLiteral("password");
-        const auto entry = map->contains(password) ? map->find(password) : map->cbegin();
-        return { entry.key(), entry.value() };
-    }
-    // Text form: the key ends at the first "=", the value may hold "=" itself.
-    const QString text = secrets.toString();
-    const int separator = text.indexOf(QLatin1Char('='));
-    if (separator < 0) {
+    const NMStringMap secrets = vpnSecretEntries(vpnMap.value(QStringLiteral("secrets")));
+    if (secrets.isEmpty()) {
         return {};
     }
-    return { text.left(separator), text.mid(separator + 1) };
+    const QString password = QStringLiteral("password");
+    const auto entry = secrets.contains(password) ? secrets.find(password) : secrets.cbegin();
+    return { entry.key(), entry.value() };
 }
 
 QString TavroSecretAgent::getVpnDataItemByKey(QVariantMap &vpnMap, QString key)
@@ -974,8 +1020,11 @@ void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
             finishRequest(request);
             return;
         }
+        // The keyring's other secrets of this VPN go along unchanged.
+        NMStringMap secrets = vpnSecretEntries(request->secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
+        secrets.insert(secretKey, pwdDialog->getPassword());
         QVariantMap newVpnSetingMap = vpnSetingMap;
-        newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(NMStringMap { { secretKey, pwdDialog->getPassword() } }));
+        newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(secrets));
         request->secretMap.insert(vpnSetting, newVpnSetingMap);
 
         const QVariantMap connectMap = request->connection.value(QStringLiteral("connection"));

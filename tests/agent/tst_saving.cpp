@@ -366,14 +366,14 @@ void TestSaving::savesVpn_data()
     QTest::newRow("a{ss}: value with =") << dict(agentOwned) << dict({ { QStringLiteral("password"), QStringLiteral("made-up-a=b=") } })
                                          << StoredList { vpnSecret(QStringLiteral("password"), QStringLiteral("made-up-a=b=")) } << QStringList() << QString()
                                          << QString();
-    QTest::newRow("a{ss}: password before an earlier key")
+    QTest::newRow("a{ss}: password agent-owned, another secret without flags")
         << dict(agentOwned)
         << dict({ { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert") }, { QStringLiteral("password"), QStringLiteral("made-up-vpn-2") } })
         << StoredList { vpnSecret(QStringLiteral("password"), QStringLiteral("made-up-vpn-2")) } << QStringList() << QString() << QString();
-    QTest::newRow("a{ss}: no password, first in key order")
+    QTest::newRow("a{ss}: two secrets without flags of their own: neither")
         << dict(agentOwned)
         << dict({ { QStringLiteral("otp"), QStringLiteral("made-up-otp") }, { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert") } })
-        << StoredList { vpnSecret(QStringLiteral("cert-pass"), QStringLiteral("made-up-cert")) } << QStringList() << QString() << QString();
+        << StoredList {} << QStringList() << QString() << QString();
     QTest::newRow("a{ss}: flags 0") << dict({ { QStringLiteral("password-flags"), QStringLiteral("0") } })
                                     << dict({ { QStringLiteral("password"), QStringLiteral("made-up-vpn-3") } }) << StoredList() << QStringList() << QString()
                                     << QString();

@@ -13,6 +13,10 @@ registrations() {
     nm_log | grep -c '/tavroagent/[0-9]*\]: agent registered' || true
 }
 
+registered_more_than() {
+    [ "$(registrations)" -gt "$1" ]
+}
+
 name="Restart e2e"
 psk="restart-Psk-e2e-2024"
 use_secret "$psk"
@@ -27,7 +31,7 @@ lines_before=$(nm_log | wc -l)
 
 step "start NetworkManager again"
 "$top/scripts/sandbox" nm-start
-wait_for 5 test "$(registrations)" -gt "$before" ||
+wait_for 5 registered_more_than "$before" ||
     fail "the agent did not register again within 5 s; its log: $TAVRO_SANDBOX_LOGS/agent.log"
 started=$(nm_time "NetworkManager (version [0-9.]*) is starting")
 registered=$(nm_time "/tavroagent/[0-9]*\\]: agent registered")

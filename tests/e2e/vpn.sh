@@ -29,4 +29,24 @@ for name in "${!passwords[@]}"; do
     nm_logged "$uuid\].*(vpn:0x[0-9a-f]*) secrets returned from agent $(agent_bus_name)\$" ||
         fail "NetworkManager did not take the password from the agent"
 done
+
+name="Two-secret VPN e2e"
+password="vpnPass-two-e2e-4711"
+cert_pass="certPass-two-e2e-0042"
+use_secret "$password"
+use_secret "$cert_pass"
+step "$name: add stores both agent-owned secrets"
+nmcli connection add type vpn con-name "$name" vpn.service-type "$service" connection.autoconnect no \
+    vpn.data "password-flags=1, cert-pass-flags=1, remote=192.0.2.2, connection-type=password-tls" \
+    vpn.secrets "password=$password, cert-pass=$cert_pass" >/dev/null
+uuid=$(uuid_of "$name")
+[ "$(keyring_item_count "$uuid")" = 2 ] || fail "keyring items of $uuid:
+$(keyring_lines "$uuid")"
+keyring_lines "$uuid" | grep -qxF "label = VPNcert-passsecret for$name$service/vpn" || fail "no item for cert-pass"
+keyring_lines "$uuid" | grep -qxF "secret = $cert_pass" || fail "cert-pass not stored whole"
+
+step "$name: after a restart of the agent, show -s gives both back"
+"$top/scripts/sandbox" agent-restart
+shown=$(show_secret "$name" vpn.secrets)
+[ "$shown" = "cert-pass = $cert_pass, password = $password" ] || fail "nmcli -s showed '$shown'"
 step "ok"

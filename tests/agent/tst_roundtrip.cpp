@@ -1,0 +1,283 @@
+#include "tavrotestbed.h"
+
+#include <NetworkManagerQt/SecretAgent>
+
+#include <QDBusArgument>
+#include <QLoggingCategory>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+using namespace testbed;
+
+namespace {
+const QString vpn = QStringLiteral("vpn");
+const QString enterprise = QStringLiteral("802-1x");
+const QString openVpn = QStringLiteral("org.freedesktop.NetworkManager.openvpn");
+const QString libreswan = QStringLiteral("org.freedesktop.NetworkManager.libreswan");
+
+// What one secret of a row should become: its key, its text and its keyring label.
+struct Secret
+{
+    QString key;
+    QString value;
+    QString label;
+};
+using Secrets = QList<Secret>;
+
+// Which wire form a row sends a VPN "data" or "secrets" value in.
+enum class Form {
+    Dict, // a{ss}, as NetworkManager sends it
+    Text, // "key=value" items
+};
+
+QVariant vpnValue(const NMStringMap &entries, Form form)
+{
+    if (form == Form::Dict) {
+        return QVariant::fromValue(entries);
+    }
+    QStringList items;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        items.append(it.key() + QLatin1Char('=') + it.value());
+    }
+    return items.join(QLatin1Char(','));
+}
+
+NMVariantMapMap vpnProfile(const QString &service, const NMStringMap &data, const NMStringMap &secrets, Form dataForm, Form secretsForm)
+{
+    const QVariantMap setting {
+        { QStringLiteral("service-type"), service },
+        { QStringLiteral("data"), vpnValue(data, dataForm) },
+        { QStringLiteral("secrets"), vpnValue(secrets, secretsForm) },
+    };
+    return connectionProfile(QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("Office"), vpn, { { vpn, setting } });
+}
+
+Secret vpnSecret(const QString &key, const QString &value, const QString &service = openVpn)
+{
+    return { key, value, QStringLiteral("VPN") + key + QStringLiteral("secret forOffice") + service + QStringLiteral("/vpn") };
+}
+
+NMStringMap readStringMap(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<QDBusArgument>()) {
+        return qdbus_cast<NMStringMap>(value.value<QDBusArgument>());
+    }
+    return value.value<NMStringMap>();
+}
+
+// The setting's secrets as a reply carries them: the VPN ones inside "secrets".
+NMStringMap repliedSecrets(const AgentReply &reply, const QString &settingName)
+{
+    const QVariantMap setting = reply.secrets.value(settingName);
+    if (settingName == vpn) {
+        return readStringMap(setting.value(QStringLiteral("secrets")));
+    }
+    NMStringMap secrets;
+    for (auto it = setting.cbegin(); it != setting.cend(); ++it) {
+        secrets.insert(it.key(), it.value().toString());
+    }
+    return secrets;
+}
+
+QList<KeyringItem> expectedItems(const QString &uuid, const QString &settingName, const Secrets &secrets)
+{
+    QList<KeyringItem> items;
+    for (const Secret &secret : secrets) {
+        items.append(KeyringItem { {
+                                       { QStringLiteral("connection-uuid"), uuid },
+                                       { QStringLiteral("setting-name"), settingName },
+                                       { QStringLiteral("setting-key"), secret.key },
+                                       { QStringLiteral("xdg:schema"), TestKeyring::connectionSchema },
+                                   },
+                                   secret.label,
+                                   secret.value });
+    }
+    return TestKeyring::sorted(items);
+}
+
+NMStringMap asMap(const Secrets &secrets)
+{
+    NMStringMap map;
+    for (const Secret &secret : secrets) {
+        map.insert(secret.key, secret.value);
+    }
+    return map;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Secrets)
+
+// Settings with several agent-owned secrets: saved, served back whole and
+// forgotten again.
+class TestRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everySecret_data();
+    void everySecret();
+    void vpnPromptKeepsTheOtherSecrets();
+
+private:
+    std::unique_ptr<RegisteredAgent> m_agent;
+};
+
+void TestRoundTrip::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    m_agent = std::make_unique<RegisteredAgent>();
+    QVERIFY(m_agent->waitForRegistration());
+}
+
+void TestRoundTrip::cleanupTestCase()
+{
+    m_agent.reset();
+}
+
+void TestRoundTrip::everySecret_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    QTest::addColumn<QString>("settingName");
+    QTest::addColumn<Secrets>("stored");
+
+    const QString owned = QStringLiteral("1");
+    const QString notSaved = QStringLiteral("2");
+    const QString password = QStringLiteral("password");
+    const QString certPass = QStringLiteral("cert-pass");
+    const QString otp = QStringLiteral("otp");
+    const NMStringMap two { { password, QStringLiteral("made-up-vpn-pw") }, { certPass, QStringLiteral("made-up-cert-pass") } };
+    const NMStringMap three { { password, QStringLiteral("made-up-vpn-pw") },
+                              { certPass, QStringLiteral("made-up-cert-pass") },
+                              { otp, QStringLiteral("made-up-otp") } };
+    const NMStringMap twoOwned { { QStringLiteral("password-flags"), owned }, { QStringLiteral("cert-pass-flags"), owned } };
+    const Secrets pwAndCert { vpnSecret(certPass, QStringLiteral("made-up-cert-pass")), vpnSecret(password, QStringLiteral("made-up-vpn-pw")) };
+
+    QTest::newRow("VPN, one secret")
+        << vpnProfile(openVpn, { { QStringLiteral("password-flags"), owned } }, { { password, QStringLiteral("made-up-vpn-pw") } }, Form::Dict, Form::Dict)
+        << vpn << Secrets { vpnSecret(password, QStringLiteral("made-up-vpn-pw")) };
+    QTest::newRow("VPN, one secret, text forms")
+        << vpnProfile(openVpn, { { QStringLiteral("password-flags"), owned } }, { { password, QStringLiteral("made-up-vpn=pw") } }, Form::Text, Form::Text)
+        << vpn << Secrets { vpnSecret(password, QStringLiteral("made-up-vpn=pw")) };
+    QTest::newRow("VPN, two secrets") << vpnProfile(openVpn, twoOwned, two, Form::Dict, Form::Dict) << vpn << pwAndCert;
+    QTest::newRow("VPN, two secrets, data as text") << vpnProfile(openVpn, twoOwned, two, Form::Text, Form::Dict) << vpn << pwAndCert;
+    QTest::newRow("VPN, three secrets, one not saved")
+        << vpnProfile(openVpn,
+                      { { QStringLiteral("password-flags"), owned }, { QStringLiteral("cert-pass-flags"), owned }, { QStringLiteral("otp-flags"), notSaved } },
+                      three,
+                      Form::Dict,
+                      Form::Dict)
+        << vpn << pwAndCert;
+    QTest::newRow("VPN, three secrets, the password not agent-owned")
+        << vpnProfile(openVpn,
+                      { { QStringLiteral("password-flags"), QStringLiteral("0") },
+                        { QStringLiteral("cert-pass-flags"), owned },
+                        { QStringLiteral("otp-flags"), owned } },
+                      three,
+                      Form::Text,
+                      Form::Dict)
+        << vpn << Secrets { vpnSecret(certPass, QStringLiteral("made-up-cert-pass")), vpnSecret(otp, QStringLiteral("made-up-otp")) };
+    QTest::newRow("IPsec, group secret and user password")
+        << vpnProfile(libreswan,
+                      { { QStringLiteral("pskvalue-flags"), owned }, { QStringLiteral("xauthpassword-flags"), owned } },
+                      { { QStringLiteral("pskvalue"), QStringLiteral("made-up-group") }, { QStringLiteral("xauthpassword"), QStringLiteral("made-up-xauth") } },
+                      Form::Dict,
+                      Form::Dict)
+        << vpn
+        << Secrets { vpnSecret(QStringLiteral("pskvalue"), QStringLiteral("made-up-group"), libreswan),
+                     vpnSecret(QStringLiteral("xauthpassword"), QStringLiteral("made-up-xauth"), libreswan) };
+
+    const QVariantMap tls {
+        { QStringLiteral("eap"), QStringList { QStringLiteral("tls") } },
+        { QStringLiteral("identity"), QStringLiteral("alice") },
+        { QStringLiteral("password"), QStringLiteral("made-up-8021x-pw") },
+        { QStringLiteral("password-flags"), 1u },
+        { QStringLiteral("private-key-password"), QStringLiteral("made-up-key-pass") },
+        { QStringLiteral("private-key-password-flags"), 1u },
+    };
+    const auto enterpriseSecret = [](const QString &key, const QString &value) {
+        return Secret { key, value, QStringLiteral("Network secret for Office/802-1x/") + key };
+    };
+    QTest::newRow("802.1X TLS, private-key password beside a password")
+        << connectionProfile(
+               QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("Office"), QStringLiteral("802-3-ethernet"), { { enterprise, tls } })
+        << enterprise
+        << Secrets { enterpriseSecret(QStringLiteral("password"), QStringLiteral("made-up-8021x-pw")),
+                     enterpriseSecret(QStringLiteral("private-key-password"), QStringLiteral("made-up-key-pass")) };
+}
+
+void TestRoundTrip::everySecret()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, settingName);
+    QFETCH(Secrets, stored);
+
+    const QString uuid = profile.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    const DialogScript noDialog;
+    LogCapture log;
+
+    const AgentReply saved = networkManager.saveSecrets(profile);
+    QVERIFY2(!saved.isError(), qPrintable(saved.errorName + QLatin1Char(' ') + saved.errorMessage));
+    QCOMPARE(TestKeyring::itemsOf(uuid), expectedItems(uuid, settingName, stored));
+
+    // What NetworkManager gets back carries no secret: the agent serves them all.
+    NMVariantMapMap bare = profile;
+    bare[settingName].remove(QStringLiteral("secrets"));
+    for (const Secret &secret : stored) {
+        bare[settingName].remove(secret.key);
+    }
+    const AgentReply served = networkManager.getSecrets(bare, settingName, {}, 0);
+    QVERIFY2(!served.isError(), qPrintable(served.errorName + QLatin1Char(' ') + served.errorMessage));
+    QCOMPARE(repliedSecrets(served, settingName), asMap(stored));
+
+    // Any one stored key among the hints is enough to answer without asking.
+    const AgentReply hinted = networkManager.getSecrets(bare, settingName, { QStringLiteral("no-such-key"), stored.constLast().key }, 1);
+    QCOMPARE(repliedSecrets(hinted, settingName), asMap(stored));
+
+    const AgentReply deleted = networkManager.deleteSecrets(bare);
+    QVERIFY(!deleted.isError());
+    QCOMPARE(TestKeyring::itemsOf(uuid), QList<KeyringItem>());
+    QVERIFY(log.linesContaining(QStringLiteral("made-up-")).isEmpty());
+}
+
+// The VPN prompt asks for the password alone; the other stored secrets go
+// back with the typed one, unchanged.
+void TestRoundTrip::vpnPromptKeepsTheOtherSecrets()
+{
+    const NMStringMap data { { QStringLiteral("password-flags"), QStringLiteral("1") }, { QStringLiteral("cert-pass-flags"), QStringLiteral("1") } };
+    const NMStringMap secrets { { QStringLiteral("password"), QStringLiteral("made-up-old-pw") },
+                                { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert-pass") } };
+    const NMVariantMapMap profile = vpnProfile(openVpn, data, secrets, Form::Dict, Form::Dict);
+    const QString uuid = profile.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    QVERIFY(!networkManager.saveSecrets(profile).isError());
+
+    QString prefilled;
+    const DialogScript script([&prefilled](PasswordDialogDriver &dialog) {
+        prefilled = dialog.password();
+        dialog.typePassword(QStringLiteral("made-up-new-pw"));
+        dialog.clickConnect();
+    });
+    NMVariantMapMap bare = profile;
+    bare[vpn].remove(QStringLiteral("secrets"));
+    const uint allowInteractionRequestNew = NetworkManager::SecretAgent::AllowInteraction | NetworkManager::SecretAgent::RequestNew;
+    const AgentReply reply = networkManager.getSecrets(bare, vpn, {}, allowInteractionRequestNew);
+    QCOMPARE(script.dialogsSeen(), 1);
+    QCOMPARE(prefilled, QStringLiteral("made-up-old-pw"));
+    const NMStringMap expected { { QStringLiteral("password"), QStringLiteral("made-up-new-pw") },
+                                 { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert-pass") } };
+    QCOMPARE(repliedSecrets(reply, vpn), expected);
+    QCOMPARE(TestKeyring::itemsOf(uuid),
+             expectedItems(uuid,
+                           vpn,
+                           { vpnSecret(QStringLiteral("cert-pass"), QStringLiteral("made-up-cert-pass")),
+                             vpnSecret(QStringLiteral("password"), QStringLiteral("made-up-new-pw")) }));
+    QVERIFY(TestKeyring::removeItemsOf(uuid));
+}
+
+TAVRO_TESTBED_MAIN(TestRoundTrip)
+#include "tst_roundtrip.moc"
