@@ -22,6 +22,8 @@ const QString enterpriseSetting = QStringLiteral("802-1x");
 const QString vpnSetting = QStringLiteral("vpn");
 const QString vpnType = QStringLiteral("vpn");
 const QString hiddenSecret = QStringLiteral("<hidden>");
+// WPA keys are 8 to 63 characters long.
+const int wpaMinimumLength = 8;
 
 // Our log lines share this tag; keep it in one place so that it cannot drift.
 QDebug agentDebug()
@@ -804,7 +806,7 @@ void TavroSecretAgent::askSecretForWireless(SecretRequest *request)
     };
 
     if (secretType == QLatin1String("wpa-psk") || secretType == QLatin1String("sae")) {
-        askSecretForPassword(request, wirelessSecurityMap, QStringLiteral("psk"), settingName, connectId, then);
+        askSecretForPassword(request, wirelessSecurityMap, QStringLiteral("psk"), settingName, connectId, wpaMinimumLength, then);
     } else if (secretType == QLatin1String("none") || secretType == QLatin1String("passphrase")) {
         askSecretForWep(request, wirelessSecurityMap, settingName, connectId, then);
     } else if (secretType == QLatin1String("ieee8021x")) {
@@ -817,11 +819,17 @@ void TavroSecretAgent::askSecretForWireless(SecretRequest *request)
     }
 }
 
-void TavroSecretAgent::askSecretForPassword(
-    SecretRequest *request, QVariantMap &securityMap, QString passwordKey, const QString &settingName, QString connectionID, Continuation then)
+void TavroSecretAgent::askSecretForPassword(SecretRequest *request,
+                                            QVariantMap &securityMap,
+                                            QString passwordKey,
+                                            const QString &settingName,
+                                            QString connectionID,
+                                            int minimumLength,
+                                            Continuation then)
 {
     const QString secretValue = prefillSecret(request->secretMap, settingName, securityMap, passwordKey);
     auto *pwdDialog = new TavroPasswordDialog(tr(""), connectionID, nullptr);
+    pwdDialog->setPasswordMinimumLength(minimumLength);
     pwdDialog->setPassword(secretValue);
     showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, passwordKey, settingName, then](bool accepted) {
         if (promptAccepted(accepted, request->secretMap)) {
@@ -844,20 +852,8 @@ void TavroSecretAgent::askSecretForWep(
         then();
         return;
     }
-    const QString wepSecretValue = prefillSecret(request->secretMap, settingName, wirelessSecurityMap, wepKey);
-    auto *pwdDialog = new TavroPasswordDialog(QString(), connectionID, nullptr);
     // WEP keys are 5 or 13 characters long.
-    pwdDialog->setPasswordMinimumLength(1);
-    pwdDialog->setPassword(wepSecretValue);
-    showPrompt(request, pwdDialog, [request, pwdDialog, wirelessSecurityMap, wepKey, settingName, then](bool accepted) {
-        if (promptAccepted(accepted, request->secretMap)) {
-            QVariantMap newSecurityMap = wirelessSecurityMap;
-            newSecurityMap.insert(wepKey, pwdDialog->getPassword());
-            request->secretMap.insert(settingName, newSecurityMap);
-            agentDebug() << "password:" << hiddenSecret;
-        }
-        then();
-    });
+    askSecretForPassword(request, wirelessSecurityMap, wepKey, settingName, connectionID, 1, then);
 }
 
 void TavroSecretAgent::askSecretForLeap(

@@ -79,8 +79,13 @@ private:
     void storeAndAnswer(SecretRequest *request);
 
     void askSecretForWireless(SecretRequest *request);
-    void askSecretForPassword(
-        SecretRequest *request, QVariantMap &securityMap, QString passwordKey, const QString &settingName, QString connectionID, Continuation then);
+    void askSecretForPassword(SecretRequest *request,
+                              QVariantMap &securityMap,
+                              QString passwordKey,
+                              const QString &settingName,
+                              QString connectionID,
+                              int minimumLength,
+                              Continuation then);
     void askSecretForWep(SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then);
     void askSecretForLeap(SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then);
 
