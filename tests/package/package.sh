@@ -85,7 +85,7 @@ installed || fail "dpkg does not count the package as installed"
 # Installed, not enabled: only an administrator or the user switches the unit on.
 [ -z "$(find /etc/systemd/user -name 'tavro-agent*' 2>/dev/null)" ] || fail "the systemd user unit was enabled"
 
-for language in zh_CN de; do
+for language in zh_CN de_DE; do
     step "/usr/bin/tavro-agent in the sandbox, LANG=$language.UTF-8"
     status=0
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$language.UTF-8" \
