@@ -33,7 +33,8 @@ nmcli connection add type ethernet con-name "$name" ifname "$TAVRO_SANDBOX_DEVIC
 nmcli --wait 20 connection up "$name" >"$TAVRO_SANDBOX_LOGS/activation.out" 2>&1 &
 activation=$!
 window=$(dialog_window "$name")
-screenshot "$screenshot_file"
+import -display "$DISPLAY" -window "$window" "$screenshot_file"
+step "screenshot: $screenshot_file"
 xdotool key --window "$window" Escape 2>/dev/null || true
 wait_for 10 dialog_gone "$name" || fail "the dialog stayed open after Escape"
 wait "$activation" && fail "the activation succeeded although the prompt was cancelled"
