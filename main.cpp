@@ -1,8 +1,7 @@
 #include "tavroagent.h"
+#include "translations.h"
 
 #include <QApplication>
-#include <QDebug>
-#include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char **argv)
@@ -17,13 +16,7 @@ int main(int argc, char **argv)
     agent->startTavroAgent();
 
     QTranslator trans_global(nullptr);
-    qDebug() << "QLocale " << QLocale();
-    if (trans_global.load(QLocale(), QStringLiteral("tavro-keyring"), QStringLiteral("_"), QStringLiteral("/usr/share/tavro-keyring/"), QString())) {
-        QCoreApplication::installTranslator(&trans_global);
-        qDebug() << "Translations load success";
-    } else {
-        qWarning() << "Translations load fail";
-    }
+    installTranslations(trans_global);
 
     return a.exec();
 }

@@ -64,15 +64,18 @@ void TavroPasswordDialog::initUI(QString dialogType)
     picture->setFixedSize(48, 48);
     picture->setContentsMargins(0, 0, 0, 0);
 
-    auto *titleLabel = new QLabel(tr("Wi-Fi authentication required"), this);
-    titleLabel->setFont(fontTitle);
+    // Both show the connection's name, which is the user's text and never markup.
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setFont(fontTitle);
+    m_titleLabel->setTextFormat(Qt::PlainText);
 
-    auto *tipLabel =
-        new QLabel(tr("Access wireless networks") + QLatin1Char(' ') + connectionID + QLatin1Char(' ') + tr("needs password or encryption key"), this);
-    tipLabel->setFont(fontNormal);
-    tipLabel->setFixedSize(328, 48);
-    tipLabel->setAlignment(Qt::AlignTop);
-    tipLabel->setWordWrap(true);
+    m_tipLabel = new QLabel(this);
+    m_tipLabel->setFont(fontNormal);
+    m_tipLabel->setTextFormat(Qt::PlainText);
+    m_tipLabel->setFixedSize(328, 48);
+    m_tipLabel->setAlignment(Qt::AlignTop);
+    m_tipLabel->setWordWrap(true);
+    setConnectionKind(Wireless);
 
     auto *pwdLabel = new QLabel(tr("password"), this);
     pwdLabel->setFont(fontNormal);
@@ -118,8 +121,8 @@ void TavroPasswordDialog::initUI(QString dialogType)
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(16);
     contentLayout->setAlignment(Qt::AlignTop);
-    contentLayout->addWidget(titleLabel);
-    contentLayout->addWidget(tipLabel);
+    contentLayout->addWidget(m_titleLabel);
+    contentLayout->addWidget(m_tipLabel);
     if (twoFields) {
         auto *userNameLayout = new QHBoxLayout;
         userNameLayout->setContentsMargins(0, 0, 0, 0);
@@ -174,6 +177,27 @@ void TavroPasswordDialog::setPasswordMinimumLength(int length)
     // Nothing disables "Connect" before the first edit; only a filled field is judged again.
     if (!m_sdkPasswdEdit->text().isEmpty()) {
         onTextChanged(m_sdkPasswdEdit->text());
+    }
+}
+
+void TavroPasswordDialog::setConnectionKind(ConnectionKind kind)
+{
+    // The newer tips take the name as %1, so that a language may put it where its grammar wants it.
+    switch (kind) {
+    case Wireless:
+        m_titleLabel->setText(tr("Wi-Fi authentication required"));
+        m_tipLabel->setText(tr("Access wireless networks") + QLatin1Char(' ') + connectionID + QLatin1Char(' ') + tr("needs password or encryption key"));
+        break;
+    case Wired:
+        m_titleLabel->setText(tr("Wired authentication required"));
+        //: %1 is the name of the wired connection
+        m_tipLabel->setText(tr("Wired network %1 needs password").arg(connectionID));
+        break;
+    case Vpn:
+        m_titleLabel->setText(tr("VPN authentication required"));
+        //: %1 is the name of the VPN connection
+        m_tipLabel->setText(tr("VPN connection %1 needs password").arg(connectionID));
+        break;
     }
 }
 

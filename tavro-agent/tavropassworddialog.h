@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -16,6 +17,10 @@ class TavroPasswordDialog : public QDialog
 {
     Q_OBJECT
 public:
+    // What asks for the secret: the title and the tip name the kind of network.
+    enum ConnectionKind { Wireless, Wired, Vpn };
+    Q_ENUM(ConnectionKind)
+
     TavroPasswordDialog(QString dialogType, QString connectionID, QWidget *parent = nullptr);
     ~TavroPasswordDialog() override;
 
@@ -30,6 +35,9 @@ public:
     // WEP keys (5 or 13) and VPN one-time codes are shorter.
     void setPasswordMinimumLength(int length);
 
+    // Wireless until set.
+    void setConnectionKind(ConnectionKind kind);
+
 private Q_SLOTS:
     void login();
     void onTextChanged(const QString &text);
@@ -37,6 +45,8 @@ private Q_SLOTS:
 private:
     QString dialogType;
     QString connectionID;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_tipLabel = nullptr;
     QLineEdit *m_usrLineEdit = nullptr;
     QPushButton *m_connectBtn = nullptr;
     QPushButton *m_exitBtn = nullptr;

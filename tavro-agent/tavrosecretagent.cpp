@@ -150,6 +150,13 @@ bool promptAccepted(bool accepted, NMVariantMapMap &secretMap)
     return accepted;
 }
 
+// 802.1X also guards wired networks, whose prompt must not speak of Wi-Fi.
+TavroPasswordDialog::ConnectionKind enterpriseKind(const NMVariantMapMap &connection)
+{
+    const QString type = connection.value(QStringLiteral("connection")).value(QStringLiteral("type")).toString();
+    return type == QLatin1String("802-3-ethernet") ? TavroPasswordDialog::Wired : TavroPasswordDialog::Wireless;
+}
+
 } // namespace
 
 TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
@@ -828,7 +835,7 @@ void TavroSecretAgent::askSecretForPassword(SecretRequest *request,
                                             Continuation then)
 {
     const QString secretValue = prefillSecret(request->secretMap, settingName, securityMap, passwordKey);
-    auto *pwdDialog = new TavroPasswordDialog(tr(""), connectionID, nullptr);
+    auto *pwdDialog = new TavroPasswordDialog(QString(), connectionID, nullptr);
     pwdDialog->setPasswordMinimumLength(minimumLength);
     pwdDialog->setPassword(secretValue);
     showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, passwordKey, settingName, then](bool accepted) {
@@ -937,7 +944,8 @@ void TavroSecretAgent::askSecretForTls(SecretRequest *request, QVariantMap secur
     }
     const QString password = prefillSecret(request->secretMap, settingName, securityMap, QStringLiteral("private-key-password"));
 
-    auto *pwdDialog = new TavroPasswordDialog(tr("tls"), connectionID, nullptr);
+    auto *pwdDialog = new TavroPasswordDialog(QStringLiteral("tls"), connectionID, nullptr);
+    pwdDialog->setConnectionKind(enterpriseKind(request->connection));
     pwdDialog->setUserName(identity);
     pwdDialog->setPassword(password);
     showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, domain, settingName, then](bool accepted) {
@@ -960,7 +968,8 @@ void TavroSecretAgent::askSecretWithIdentityAndPassword(
     const QString userName = securityMap.value(userKey).toString();
     const QString password = prefillSecret(request->secretMap, settingName, securityMap, passwordKey);
 
-    auto *pwdDialog = new TavroPasswordDialog(tr("userAndPwd"), connectionID, nullptr);
+    auto *pwdDialog = new TavroPasswordDialog(QStringLiteral("userAndPwd"), connectionID, nullptr);
+    pwdDialog->setConnectionKind(enterpriseKind(request->connection));
     pwdDialog->setUserName(userName);
     pwdDialog->setPassword(password);
     showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, userKey, passwordKey, settingName, then](bool accepted) {
@@ -1004,7 +1013,9 @@ void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
     }
     const QString secretKey = vpnSecret.at(0);
 
-    auto *pwdDialog = new TavroPasswordDialog(QString(), QString(), nullptr);
+    const QString vpnName = connection.value(QStringLiteral("connection")).value(QStringLiteral("id")).toString();
+    auto *pwdDialog = new TavroPasswordDialog(QString(), vpnName, nullptr);
+    pwdDialog->setConnectionKind(TavroPasswordDialog::Vpn);
     // VPN passwords include short one-time codes.
     pwdDialog->setPasswordMinimumLength(1);
     pwdDialog->setPassword(vpnSecret.at(1));

@@ -5,11 +5,11 @@
     <name>TavroPasswordDialog</name>
     <message>
         <source>Wi-Fi authentication required</source>
-        <translation>WLAN-Anmeldung erforderlich</translation>
+        <translation>WLAN-Anmeldung notwendig</translation>
     </message>
     <message>
         <source>Access wireless networks</source>
-        <translation>Der Zugang zum Funknetz</translation>
+        <translation>Das Funknetz</translation>
     </message>
     <message>
         <source>needs password or encryption key</source>
@@ -30,6 +30,24 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Wired authentication required</source>
+        <translation>LAN-Anmeldung notwendig</translation>
+    </message>
+    <message>
+        <source>Wired network %1 needs password</source>
+        <extracomment>%1 is the name of the wired connection</extracomment>
+        <translation>Das kabelgebundene Netz %1 braucht ein Passwort</translation>
+    </message>
+    <message>
+        <source>VPN authentication required</source>
+        <translation>VPN-Anmeldung notwendig</translation>
+    </message>
+    <message>
+        <source>VPN connection %1 needs password</source>
+        <extracomment>%1 is the name of the VPN connection</extracomment>
+        <translation>Die VPN-Verbindung %1 braucht ein Passwort</translation>
     </message>
 </context>
 <context>

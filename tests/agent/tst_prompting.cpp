@@ -210,6 +210,8 @@ private Q_SLOTS:
     void answered();
     void vpnAnswered_data();
     void vpnAnswered();
+    void promptSaysWhatAsks_data();
+    void promptSaysWhatAsks();
     void cancelled_data();
     void cancelled();
     void prefill_data();
@@ -546,9 +548,10 @@ void TestPrompting::vpnAnswered()
     const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, hints, flags);
     QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
     QCOMPARE(script.dialogsSeen(), 1);
-    // No connection is named: the title is empty, the tip has two blanks in a row.
-    QCOMPARE(title, QString());
-    QVERIFY2(labels.contains(QStringLiteral("Access wireless networks  needs password or encryption key")), qPrintable(labels.join(QLatin1Char('|'))));
+    // The prompt names the VPN and says it is one.
+    QCOMPARE(title, vpnName);
+    QVERIFY2(labels.contains(QStringLiteral("VPN authentication required")), qPrintable(labels.join(QLatin1Char('|'))));
+    QVERIFY2(labels.contains(QStringLiteral("VPN connection Office needs password")), qPrintable(labels.join(QLatin1Char('|'))));
     QVERIFY(!twoFields);
     QCOMPARE(password, shownPassword);
 
@@ -561,6 +564,62 @@ void TestPrompting::vpnAnswered()
     QVERIFY2(hasMaskedLine(*m_log, QStringLiteral("[TavroSecretAgent] vpn password: *")), qPrintable(logText()));
     const QString secret = replySecrets.first();
     QVERIFY2(m_log->linesContaining(secret).isEmpty(), qPrintable(m_log->linesContaining(secret).join(QLatin1Char('\n'))));
+}
+
+void TestPrompting::promptSaysWhatAsks_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    QTest::addColumn<QString>("settingName");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("tip");
+
+    const QString wifiTitle = QStringLiteral("Wi-Fi authentication required");
+    const QString wifiTip = QStringLiteral("Access wireless networks Cafe needs password or encryption key");
+    const QString wiredName = QStringLiteral("Office LAN");
+    const QString wiredTitle = QStringLiteral("Wired authentication required");
+    const QString wiredTip = QStringLiteral("Wired network Office LAN needs password");
+    const QVariantMap peap { { QStringLiteral("eap"), QStringList { QStringLiteral("peap") } },
+                             { QStringLiteral("identity"), QStringLiteral("alice") },
+                             { QStringLiteral("password-flags"), 1u } };
+    const QVariantMap tls { { QStringLiteral("eap"), QStringList { QStringLiteral("tls") } },
+                            { QStringLiteral("identity"), QStringLiteral("alice") },
+                            { QStringLiteral("private-key-password-flags"), 1u } };
+    const auto wired = [&](const QVariantMap &setting) {
+        return connectionProfile(newUuid(), wiredName, QStringLiteral("802-3-ethernet"), { { QStringLiteral("802-3-ethernet"), {} }, { enterprise, setting } });
+    };
+
+    QTest::newRow("WPA-PSK") << wifiProfile(wirelessSecurity, { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") } }) << wirelessSecurity << wifiTitle
+                             << wifiTip;
+    QTest::newRow("LEAP") << wifiProfile(
+                                 wirelessSecurity,
+                                 { { QStringLiteral("key-mgmt"), QStringLiteral("ieee8021x") }, { QStringLiteral("leap-username"), QStringLiteral("al") } })
+                          << wirelessSecurity << wifiTitle << wifiTip;
+    QTest::newRow("802.1X over Wi-Fi") << wifiProfile(enterprise, peap) << enterprise << wifiTitle << wifiTip;
+    QTest::newRow("wired 802.1X, PEAP") << wired(peap) << enterprise << wiredTitle << wiredTip;
+    QTest::newRow("wired 802.1X, TLS key password") << wired(tls) << enterprise << wiredTitle << wiredTip;
+    QTest::newRow("VPN") << vpnProfile(openVpnSetting(QStringLiteral("1"))) << vpn << QStringLiteral("VPN authentication required")
+                         << QStringLiteral("VPN connection Office needs password");
+}
+
+void TestPrompting::promptSaysWhatAsks()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, settingName);
+    QFETCH(QString, title);
+    QFETCH(QString, tip);
+
+    track(profile);
+    const QDBusPendingCall call = m_agent->networkManager().getSecretsAsync(profile, settingName, {}, allowInteraction);
+    PasswordDialogDriver dialog(PasswordDialogDriver::waitForActiveDialog());
+    QVERIFY(dialog.dialog());
+    const QStringList labels = dialog.labelTexts();
+    const QString windowTitle = dialog.title();
+    dialog.clickCancel();
+    QCOMPARE(AgentCaller::waitForReply(call).errorName, userCanceled);
+
+    QCOMPARE(windowTitle, profile.value(QStringLiteral("connection")).value(QStringLiteral("id")).toString());
+    QVERIFY2(labels.contains(title), qPrintable(labels.join(QLatin1Char('|'))));
+    QVERIFY2(labels.contains(tip), qPrintable(labels.join(QLatin1Char('|'))));
 }
 
 void TestPrompting::cancelled_data()

@@ -20,7 +20,7 @@ namespace {
 const QString userAndPwd = QStringLiteral("userAndPwd");
 const QString tls = QStringLiteral("tls");
 
-// The dialog's widgets, found the way a user sees them.
+// The dialog's widgets, found the way a user sees them, in any language.
 struct Form
 {
     explicit Form(const TavroPasswordDialog &dialog)
@@ -31,18 +31,30 @@ struct Form
                 userName = edit;
             }
         }
-        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-            (button->text() == QLatin1String("Connect") ? connect : cancel) = button;
-        }
+        // "Connect" is made first.
+        const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
+        connect = buttons.value(0);
+        cancel = buttons.value(1);
         for (QLabel *label : dialog.findChildren<QLabel *>()) {
             if (label->text().isEmpty()) {
                 picture = label;
-            } else if (label->text().startsWith(QLatin1String("Access wireless networks"))) {
+            } else if (label->wordWrap()) {
                 tip = label;
-            } else if (label->text() == QLatin1String("Wi-Fi authentication required")) {
+            } else if (label->font().bold()) {
                 title = label;
             }
         }
+    }
+
+    // What a user reads: labels, buttons and the eye's tool tip.
+    QStringList texts() const
+    {
+        QStringList shown;
+        for (const QLabel *label : password->window()->findChildren<QLabel *>()) {
+            shown << label->text();
+        }
+        shown << connect->text() << cancel->text() << password->findChild<QAction *>()->toolTip();
+        return shown;
     }
 
     tavrokit::TPasswordEdit *password = nullptr;
@@ -52,6 +64,29 @@ struct Form
     QLabel *picture = nullptr;
     QLabel *title = nullptr;
     QLabel *tip = nullptr;
+};
+
+using ConnectionKind = TavroPasswordDialog::ConnectionKind;
+
+// Loads tavro-keyring_<language>.qm from the build for as long as it lives;
+// "en" loads nothing, as the texts are written in English.
+class Catalogue
+{
+public:
+    explicit Catalogue(const QString &language)
+    {
+        if (language == QLatin1String("en")) {
+            m_loaded = true;
+        } else if (m_translator.load(QStringLiteral("tavro-keyring_") + language, QStringLiteral(TAVRO_QM_DIR))) {
+            m_loaded = QCoreApplication::installTranslator(&m_translator);
+        }
+    }
+    ~Catalogue() { QCoreApplication::removeTranslator(&m_translator); }
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
 };
 
 // Key by key, as a keyboard layout delivers text: also letters outside Latin-1.
@@ -93,7 +128,8 @@ private Q_SLOTS:
     void login();
     void execResult_data();
     void execResult();
-    void germanCatalogue();
+    void catalogues_data();
+    void catalogues();
     void renderForms_data();
     void renderForms();
 };
@@ -101,13 +137,17 @@ private Q_SLOTS:
 void TestPasswordDialog::forms_data()
 {
     QTest::addColumn<QString>("dialogType");
+    QTest::addColumn<ConnectionKind>("kind");
     QTest::addColumn<QSize>("dialogSize");
     QTest::addColumn<QSize>("passwordSize");
     QTest::addColumn<int>("passwordRowSpacing");
 
-    QTest::newRow("password only") << QString() << QSize(446, 283) << QSize(278, 48) << 16;
-    QTest::newRow("userAndPwd") << userAndPwd << QSize(446, 339) << QSize(270, 48) << 24;
-    QTest::newRow("tls is the same two-field form") << tls << QSize(446, 339) << QSize(270, 48) << 24;
+    QTest::newRow("password only") << QString() << TavroPasswordDialog::Wireless << QSize(446, 283) << QSize(278, 48) << 16;
+    QTest::newRow("userAndPwd") << userAndPwd << TavroPasswordDialog::Wireless << QSize(446, 339) << QSize(270, 48) << 24;
+    QTest::newRow("tls is the same two-field form") << tls << TavroPasswordDialog::Wireless << QSize(446, 339) << QSize(270, 48) << 24;
+    // What asks changes words only.
+    QTest::newRow("VPN, password only") << QString() << TavroPasswordDialog::Vpn << QSize(446, 283) << QSize(278, 48) << 16;
+    QTest::newRow("wired 802.1X, userAndPwd") << userAndPwd << TavroPasswordDialog::Wired << QSize(446, 339) << QSize(270, 48) << 24;
 }
 
 void TestPasswordDialog::forms()
@@ -116,8 +156,10 @@ void TestPasswordDialog::forms()
     QFETCH(QSize, dialogSize);
     QFETCH(QSize, passwordSize);
     QFETCH(int, passwordRowSpacing);
+    QFETCH(ConnectionKind, kind);
 
     TavroPasswordDialog dialog(dialogType, QStringLiteral("Home"), nullptr);
+    dialog.setConnectionKind(kind);
     const Form form(dialog);
 
     QCOMPARE(dialog.minimumSize(), dialogSize);
@@ -168,22 +210,49 @@ void TestPasswordDialog::forms()
 
 void TestPasswordDialog::titleAndTip_data()
 {
+    QTest::addColumn<QList<ConnectionKind>>("kinds"); // set in this order
     QTest::addColumn<QString>("connectionID");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("tip");
 
-    QTest::newRow("named connection") << QStringLiteral("Home Wi-Fi") << QStringLiteral("Access wireless networks Home Wi-Fi needs password or encryption key");
-    // The VPN prompt passes no name.
-    QTest::newRow("empty connection id") << QString() << QStringLiteral("Access wireless networks  needs password or encryption key");
+    const QString wifi = QStringLiteral("Wi-Fi authentication required");
+    const QString wired = QStringLiteral("Wired authentication required");
+    const QString vpn = QStringLiteral("VPN authentication required");
+    using D = TavroPasswordDialog;
+    QTest::newRow("Wi-Fi unless set") << QList<ConnectionKind>() << QStringLiteral("Home Wi-Fi") << wifi
+                                      << QStringLiteral("Access wireless networks Home Wi-Fi needs password or encryption key");
+    QTest::newRow("Wi-Fi, empty connection id") << QList<ConnectionKind>() << QString() << wifi
+                                                << QStringLiteral("Access wireless networks  needs password or encryption key");
+    QTest::newRow("wired 802.1X") << QList<ConnectionKind> { D::Wired } << QStringLiteral("Office LAN") << wired
+                                  << QStringLiteral("Wired network Office LAN needs password");
+    QTest::newRow("VPN") << QList<ConnectionKind> { D::Vpn } << QStringLiteral("Office VPN") << vpn
+                         << QStringLiteral("VPN connection Office VPN needs password");
+    QTest::newRow("VPN named with a placeholder and a percent sign")
+        << QList<ConnectionKind> { D::Vpn } << QStringLiteral("%1 at 100%") << vpn << QStringLiteral("VPN connection %1 at 100% needs password");
+    QTest::newRow("name with markup shows as typed") << QList<ConnectionKind> { D::Wired } << QStringLiteral("<b>Lab</b> &amp; 1") << wired
+                                                     << QStringLiteral("Wired network <b>Lab</b> &amp; 1 needs password");
+    QTest::newRow("the last kind set counts") << QList<ConnectionKind> { D::Vpn, D::Wireless } << QStringLiteral("Home") << wifi
+                                              << QStringLiteral("Access wireless networks Home needs password or encryption key");
 }
 
 void TestPasswordDialog::titleAndTip()
 {
+    QFETCH(QList<ConnectionKind>, kinds);
     QFETCH(QString, connectionID);
+    QFETCH(QString, title);
     QFETCH(QString, tip);
 
     TavroPasswordDialog dialog(QString(), connectionID, nullptr);
+    for (const ConnectionKind kind : kinds) {
+        dialog.setConnectionKind(kind);
+    }
+    const Form form(dialog);
     QCOMPARE(dialog.windowTitle(), connectionID);
-    QCOMPARE(Form(dialog).tip->text(), tip);
+    QCOMPARE(form.title->text(), title);
+    QCOMPARE(form.tip->text(), tip);
+    // A connection's name is the user's text, never markup.
+    QCOMPARE(form.title->textFormat(), Qt::PlainText);
+    QCOMPARE(form.tip->textFormat(), Qt::PlainText);
 }
 
 void TestPasswordDialog::typedAndPastedText_data()
@@ -418,56 +487,103 @@ void TestPasswordDialog::execResult()
     QCOMPARE(lastWindowClosed.count(), 0);
 }
 
-void TestPasswordDialog::germanCatalogue()
+void TestPasswordDialog::catalogues_data()
 {
-    QTranslator german;
-    if (!german.load(QStringLiteral("tavro-keyring_de"), QStringLiteral(TAVRO_QM_DIR))) {
-        QSKIP("the German catalogue was not built (Qt Linguist tools missing)");
-    }
-    QCoreApplication::installTranslator(&german);
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<ConnectionKind>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("tip");
 
-    TavroPasswordDialog dialog(userAndPwd, QStringLiteral("Home"), nullptr);
-    QStringList shown;
-    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
-        shown << label->text();
-    }
-    for (const QPushButton *button : dialog.findChildren<QPushButton *>()) {
-        shown << button->text();
-    }
-    shown << dialog.findChild<QAction *>()->toolTip();
-    QCoreApplication::removeTranslator(&german);
+    using D = TavroPasswordDialog;
+    QTest::newRow("en Wi-Fi") << QStringLiteral("en") << D::Wireless << QStringLiteral("Wi-Fi authentication required")
+                              << QStringLiteral("Access wireless networks Büro 2 needs password or encryption key");
+    QTest::newRow("en wired") << QStringLiteral("en") << D::Wired << QStringLiteral("Wired authentication required")
+                              << QStringLiteral("Wired network Büro 2 needs password");
+    QTest::newRow("en VPN") << QStringLiteral("en") << D::Vpn << QStringLiteral("VPN authentication required")
+                            << QStringLiteral("VPN connection Büro 2 needs password");
+    QTest::newRow("de Wi-Fi") << QStringLiteral("de") << D::Wireless << QStringLiteral("WLAN-Anmeldung notwendig")
+                              << QStringLiteral("Das Funknetz Büro 2 braucht ein Passwort oder einen Schlüssel");
+    QTest::newRow("de wired") << QStringLiteral("de") << D::Wired << QStringLiteral("LAN-Anmeldung notwendig")
+                              << QStringLiteral("Das kabelgebundene Netz Büro 2 braucht ein Passwort");
+    QTest::newRow("de VPN") << QStringLiteral("de") << D::Vpn << QStringLiteral("VPN-Anmeldung notwendig")
+                            << QStringLiteral("Die VPN-Verbindung Büro 2 braucht ein Passwort");
+    QTest::newRow("zh_CN Wi-Fi") << QStringLiteral("zh_CN") << D::Wireless << QStringLiteral("需要 Wi-Fi 认证")
+                                 << QStringLiteral("访问无线网络 Büro 2 需要密码或加密密钥");
+    QTest::newRow("zh_CN wired") << QStringLiteral("zh_CN") << D::Wired << QStringLiteral("需要有线网络认证") << QStringLiteral("有线网络 Büro 2 需要密码");
+    QTest::newRow("zh_CN VPN") << QStringLiteral("zh_CN") << D::Vpn << QStringLiteral("需要 VPN 认证") << QStringLiteral("VPN 连接 Büro 2 需要密码");
+}
 
-    const QString all = shown.join(QLatin1Char('\n'));
-    for (const char *english : { "Wi-Fi authentication required",
-                                 "Access wireless networks",
-                                 "needs password or encryption key",
-                                 "password",
-                                 "user name",
-                                 "Connect",
-                                 "Cancel",
-                                 "Show password" }) {
-        QVERIFY2(!all.contains(QLatin1String(english)), english);
+void TestPasswordDialog::catalogues()
+{
+    QFETCH(QString, language);
+    QFETCH(ConnectionKind, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, tip);
+
+    const Catalogue catalogue(language);
+    if (!catalogue.isLoaded()) {
+        QSKIP("the catalogue was not built (Qt Linguist tools missing)");
     }
-    QVERIFY(shown.contains(QStringLiteral("WLAN-Anmeldung erforderlich")));
+    for (const QString &dialogType : { QString(), userAndPwd }) {
+        TavroPasswordDialog dialog(dialogType, QStringLiteral("Büro 2"), nullptr);
+        dialog.setConnectionKind(kind);
+        const Form form(dialog);
+        QCOMPARE(form.title->text(), title);
+        QCOMPARE(form.tip->text(), tip);
+        if (language != QLatin1String("en")) {
+            const QString all = form.texts().join(QLatin1Char('\n'));
+            for (const char *english : { "authentication", "needs", "password", "user name", "Connect", "Cancel" }) {
+                QVERIFY2(!all.contains(QLatin1String(english), Qt::CaseInsensitive), english);
+            }
+        }
+
+        // Every text fits the fixed-size window: the title on its line, the tip on its two.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(form.title->sizeHint().width() <= form.title->width(),
+                 qPrintable(QStringLiteral("the title needs %1 pixels, has %2").arg(form.title->sizeHint().width()).arg(form.title->width())));
+        QVERIFY2(form.tip->heightForWidth(form.tip->width()) <= form.tip->height(), "the tip needs more than two lines");
+        for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+            if (widget->isVisible() && widget->parentWidget() == &dialog) {
+                QVERIFY2(dialog.rect().contains(widget->geometry()), qPrintable(widget->metaObject()->className()));
+            }
+        }
+    }
 }
 
 void TestPasswordDialog::renderForms_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("dialogType");
-    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<ConnectionKind>("kind");
+    QTest::addColumn<QString>("connectionID");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("password only") << QString() << QStringLiteral("passworddialog-password.png") << QSize(446, 283);
-    QTest::newRow("userAndPwd") << userAndPwd << QStringLiteral("passworddialog-userandpwd.png") << QSize(446, 339);
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("zh_CN") }) {
+        const auto row = [&](const char *form) -> QTestData & {
+            return QTest::addRow("passworddialog-%s-%s.png", qPrintable(language), form);
+        };
+        row("password") << language << QString() << TavroPasswordDialog::Wireless << QStringLiteral("Home Wi-Fi") << QSize(446, 283);
+        row("userandpwd") << language << userAndPwd << TavroPasswordDialog::Wireless << QStringLiteral("Campus Wi-Fi") << QSize(446, 339);
+        row("vpn") << language << QString() << TavroPasswordDialog::Vpn << QStringLiteral("Office VPN") << QSize(446, 283);
+        row("wired") << language << userAndPwd << TavroPasswordDialog::Wired << QStringLiteral("Office LAN") << QSize(446, 339);
+    }
 }
 
 void TestPasswordDialog::renderForms()
 {
+    QFETCH(QString, language);
     QFETCH(QString, dialogType);
-    QFETCH(QString, fileName);
+    QFETCH(ConnectionKind, kind);
+    QFETCH(QString, connectionID);
     QFETCH(QSize, size);
 
-    TavroPasswordDialog dialog(dialogType, QStringLiteral("Home Wi-Fi"), nullptr);
+    const Catalogue catalogue(language);
+    if (!catalogue.isLoaded()) {
+        QSKIP("the catalogue was not built (Qt Linguist tools missing)");
+    }
+    TavroPasswordDialog dialog(dialogType, connectionID, nullptr);
+    dialog.setConnectionKind(kind);
     if (!dialogType.isEmpty()) {
         dialog.setUserName(QStringLiteral("alice"));
     }
@@ -478,7 +594,7 @@ void TestPasswordDialog::renderForms()
 
     const QImage image = dialog.grab().toImage();
     QCOMPARE(image.size(), size);
-    const QString path = QStringLiteral(TAVRO_RENDER_DIR "/") + fileName;
+    const QString path = QStringLiteral(TAVRO_RENDER_DIR "/") + QString::fromLatin1(QTest::currentDataTag());
     QVERIFY2(image.save(path), qPrintable(path));
 }
 

@@ -1,0 +1,10 @@
+#ifndef TRANSLATIONS_H
+#define TRANSLATIONS_H
+
+class QTranslator;
+
+// Loads the catalogue of the user's language from /usr/share/tavro-keyring/
+// into `translator` and installs it; true when there was one. Logs either way.
+bool installTranslations(QTranslator &translator);
+
+#endif // TRANSLATIONS_H
