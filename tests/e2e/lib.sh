@@ -55,19 +55,28 @@ agent_bus_name() {
 
 # Lines of one connection's keyring items, without the time stamps, sorted.
 # secret-tool writes the attributes to stderr and the rest to stdout, so the
-# order of the two is not to be trusted.
+# order of the two is not to be trusted. No item at all is no line.
 keyring_lines() {
-    secret-tool search --all --unlock connection-uuid "$1" 2>&1 |
-        grep -v -e '^created = ' -e '^modified = ' | LC_ALL=C sort
+    { secret-tool search --all --unlock connection-uuid "$1" 2>&1 | grep -v -e '^created = ' -e '^modified = ' || true; } | LC_ALL=C sort
 }
 
 keyring_item_count() {
     keyring_lines "$1" | grep -c '^\[/' || true
 }
 
-# Exactly one item for the connection, with exactly these attributes, label and secret.
+has_keyring_items() {
+    [ "$(keyring_item_count "$1")" = "$2" ]
+}
+
+keyring_matches() {
+    has_keyring_items "$1" 1 && [ "$(keyring_lines "$1" | grep -v '^\[/')" = "$2" ]
+}
+
+# Exactly one item for the connection, with exactly these attributes, label and
+# secret. NetworkManager does not wait for the agent's answer to SaveSecrets
+# before nmcli returns, so the item may still be on its way.
 expect_keyring_item() {
-    local uuid=$1 setting=$2 key=$3 label=$4 secret=$5 expected actual
+    local uuid=$1 setting=$2 key=$3 label=$4 secret=$5 expected
     expected=$(printf '%s\n' \
         "attribute.connection-uuid = $uuid" \
         "attribute.setting-key = $key" \
@@ -75,8 +84,7 @@ expect_keyring_item() {
         "label = $label" \
         "schema = org.freedesktop.NetworkManager.Connection" \
         "secret = $secret" | LC_ALL=C sort)
-    actual=$(keyring_lines "$uuid" | grep -v '^\[/')
-    [ "$(keyring_item_count "$uuid")" = 1 ] && [ "$actual" = "$expected" ] ||
+    wait_for 5 keyring_matches "$uuid" "$expected" ||
         fail "keyring items of $uuid:
 $(keyring_lines "$uuid")
 expected one item:
@@ -84,7 +92,7 @@ $expected"
 }
 
 expect_no_keyring_item() {
-    [ "$(keyring_item_count "$1")" = 0 ] || fail "keyring still holds items of $1:
+    wait_for 5 has_keyring_items "$1" 0 || fail "keyring still holds items of $1:
 $(keyring_lines "$1")"
 }
 

@@ -40,10 +40,10 @@ nmcli connection add type vpn con-name "$name" vpn.service-type "$service" conne
     vpn.data "password-flags=1, cert-pass-flags=1, remote=192.0.2.2, connection-type=password-tls" \
     vpn.secrets "password=$password, cert-pass=$cert_pass" >/dev/null
 uuid=$(uuid_of "$name")
-[ "$(keyring_item_count "$uuid")" = 2 ] || fail "keyring items of $uuid:
+wait_for 5 has_keyring_items "$uuid" 2 || fail "keyring items of $uuid:
 $(keyring_lines "$uuid")"
-keyring_lines "$uuid" | grep -qxF "label = VPNcert-passsecret for$name$service/vpn" || fail "no item for cert-pass"
-keyring_lines "$uuid" | grep -qxF "secret = $cert_pass" || fail "cert-pass not stored whole"
+keyring_lines "$uuid" | grep -cxF "label = VPNcert-passsecret for$name$service/vpn" >/dev/null || fail "no item for cert-pass"
+keyring_lines "$uuid" | grep -cxF "secret = $cert_pass" >/dev/null || fail "cert-pass not stored whole"
 
 step "$name: after a restart of the agent, show -s gives both back"
 "$top/scripts/sandbox" agent-restart
