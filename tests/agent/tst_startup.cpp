@@ -58,6 +58,8 @@ private Q_SLOTS:
     void registersInProcess_data();
     void registersInProcess();
     void programRegisters();
+    void keyringAnswersNeedTheGlibLoop_data();
+    void keyringAnswersNeedTheGlibLoop();
     void cancelGetSecretsChangesNothing_data();
     void cancelGetSecretsChangesNothing();
     void errorIsTheOneAnswer_data();
@@ -119,6 +121,40 @@ void TestStartup::programRegisters()
     QVERIFY2(m_networkManager->waitForRegistration(agentIdentifier), qPrintable(program.logLines().join(QLatin1Char('\n'))));
     const QString sender = m_networkManager->registrations().constLast().sender;
     QCOMPARE(qint64(m_networkManager->connection().interface()->servicePid(sender).value()), program.pid());
+}
+
+void TestStartup::keyringAnswersNeedTheGlibLoop_data()
+{
+    QTest::addColumn<bool>("noGlib");
+
+    QTest::newRow("GLib event loop: the keyring's answer arrives") << false;
+    QTest::newRow("QT_NO_GLIB: a warning at start") << true;
+}
+
+// libsecret answers on GLib's main context, which only Qt's GLib event
+// dispatcher runs.
+void TestStartup::keyringAnswersNeedTheGlibLoop()
+{
+    QFETCH(bool, noGlib);
+
+    m_networkManager = std::make_unique<NetworkManagerSide>();
+    AgentProcess program;
+    if (noGlib) {
+        program.setEnvironmentValue(QStringLiteral("QT_NO_GLIB"), QStringLiteral("1"));
+    }
+    QVERIFY(program.start());
+    QVERIFY2(m_networkManager->waitForRegistration(agentIdentifier), qPrintable(program.logLines().join(QLatin1Char('\n'))));
+    const QString warning = QStringLiteral("no GLib event loop");
+    if (noGlib) {
+        QVERIFY2(program.waitForLogLine(warning), qPrintable(program.logLines().join(QLatin1Char('\n'))));
+        return;
+    }
+    const QString uuid = newUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, QStringLiteral("psk"), QStringLiteral("made-up-psk-3"), QStringLiteral("Cafe key")));
+    const AgentReply reply = m_networkManager->getSecrets(wifiProfile(uuid), wirelessSecurity, {}, 0);
+    QCOMPARE(reply.secrets.value(wirelessSecurity).value(QStringLiteral("psk")).toString(), QStringLiteral("made-up-psk-3"));
+    QVERIFY(!program.logContains(warning));
+    QVERIFY(TestKeyring::removeItemsOf(uuid));
 }
 
 void TestStartup::cancelGetSecretsChangesNothing_data()
