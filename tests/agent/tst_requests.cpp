@@ -112,7 +112,7 @@ private Q_SLOTS:
     void stoppedKeyringHoldsNoOne();
     void lockedKeyringCountsAsEmpty_data();
     void lockedKeyringCountsAsEmpty();
-    void cancelMatchingNothingChangesNothing();
+    void cancelsThatDoNotApply();
 
 private:
     NetworkManagerSide &networkManager() { return m_agent->networkManager(); }
@@ -298,7 +298,7 @@ void TestRequests::lockedKeyringCountsAsEmpty()
     QCOMPARE(secretsOf(uuid), QStringList { QStringLiteral("made-up-locked-psk") });
 }
 
-void TestRequests::cancelMatchingNothingChangesNothing()
+void TestRequests::cancelsThatDoNotApply()
 {
     const NMVariantMapMap profile = pskProfile(QStringLiteral("Cafe"));
     track(profile);
@@ -308,6 +308,9 @@ void TestRequests::cancelMatchingNothingChangesNothing()
 
     QVERIFY(!networkManager().cancelGetSecrets(QStringLiteral("802-1x")).isError());
     QVERIFY(!networkManager().cancelGetSecrets(wirelessSecurity, QDBusObjectPath(QStringLiteral("/org/freedesktop/NetworkManager/Settings/77"))).isError());
+    AgentCaller stranger;
+    stranger.setAgent(networkManager().agent());
+    QCOMPARE(stranger.cancelGetSecrets(wirelessSecurity).errorName, agentErrors + QStringLiteral("NotAuthorized"));
     QVERIFY(networkManager().pingAgent());
     QCOMPARE(visibleDialogs(), QList<TavroPasswordDialog *> { dialog });
 
