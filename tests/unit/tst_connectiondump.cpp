@@ -36,8 +36,9 @@ void TestConnectionDump::keys_data()
     QTest::addColumn<QString>("value"); // GVariant text
     QTest::addColumn<bool>("shown");
 
-    const auto row = [](const char *setting, const char *key, const char *value, bool shown) {
-        QTest::addRow("%s %s %s", setting, key, value) << setting << key << value << shown;
+    // Row names never carry the value: QtTest prints them beside every log line.
+    const auto row = [](const char *setting, const char *key, const char *value, bool shown, const char *what = "") {
+        QTest::addRow("%s %s%s", setting, key, what) << setting << key << value << shown;
     };
     // What may show: names, types, methods, identities, domains, flags.
     row("connection", "id", "<'Cafe'>", true);
@@ -86,9 +87,9 @@ void TestConnectionDump::keys_data()
     row("802-1x", "some-future-secret", "<'made-up-future'>", false);
     row("macsec", "mka-cak", "<'made-up-cak'>", false);
     // A shown key with a value of an unexpected type hides it.
-    row("connection", "id", "<{'password': 'made-up-in-id'}>", false);
-    row("802-1x", "identity", "<[<'made-up-in-identity'>]>", false);
-    row("802-11-wireless-security", "psk-flags", "<{'a': 'made-up-in-flags'}>", false);
+    row("connection", "id", "<{'password': 'made-up-in-id'}>", false, " as a{ss}");
+    row("802-1x", "identity", "<[<'made-up-in-identity'>]>", false, " as av");
+    row("802-11-wireless-security", "psk-flags", "<{'a': 'made-up-in-flags'}>", false, " as a{ss}");
 }
 
 void TestConnectionDump::keys()

@@ -71,7 +71,18 @@ bool AgentProcess::start()
     QStringList command = m_launcher;
     command.append(binary());
     m_process.start(command.takeFirst(), command);
-    return m_process.waitForStarted();
+    if (!m_process.waitForStarted()) {
+        return false;
+    }
+    const QString logDir = qEnvironmentVariable("TAVRO_TEST_LOG_DIR");
+    if (!logDir.isEmpty()) {
+        m_logFile.close();
+        m_logFile.setFileName(QStringLiteral("%1/agent-%2.log").arg(logDir).arg(m_process.processId()));
+        if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            qWarning("testbed: cannot write %s", qPrintable(m_logFile.fileName()));
+        }
+    }
+    return true;
 }
 
 void AgentProcess::stop()
@@ -118,6 +129,10 @@ void AgentProcess::readLog()
     int end = 0;
     while ((end = m_partialLine.indexOf('\n')) >= 0) {
         m_lines.append(QString::fromLocal8Bit(m_partialLine.left(end)));
+        if (m_logFile.isOpen()) {
+            m_logFile.write(m_partialLine.constData(), end + 1);
+            m_logFile.flush();
+        }
         m_partialLine.remove(0, end + 1);
     }
 }

@@ -1,6 +1,7 @@
 #ifndef AGENTPROCESS_H
 #define AGENTPROCESS_H
 
+#include <QFile>
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
@@ -9,7 +10,9 @@ namespace testbed {
 
 // The real tavro-agent program, run on the test bed's buses (it inherits the
 // test's environment) with its log collected. Log lines read
-// "<level>: <message>", for example "warning: Translations load fail".
+// "<level>: <message>", for example "warning: Translations load fail". Under
+// ctest they are also written to agent-<pid>.log in TAVRO_TEST_LOG_DIR, where
+// the check for secrets in logs reads them.
 class AgentProcess : public QObject
 {
     Q_OBJECT
@@ -52,6 +55,7 @@ private:
     QStringList m_launcher;
     QByteArray m_partialLine;
     QStringList m_lines;
+    QFile m_logFile;
 };
 
 } // namespace testbed
