@@ -164,12 +164,13 @@ bool isShownVpnDataKey(const QString &key)
 
 QVariantMap loggable(const QVariantMap &setting)
 {
-    QVariantMap copy;
-    for (auto it = setting.cbegin(); it != setting.cend(); ++it) {
+    // Values are replaced in place: a map read off the wire may hold a key twice.
+    QVariantMap copy = setting;
+    for (auto it = copy.begin(); it != copy.end(); ++it) {
         if (it.key() == QLatin1String("data")) {
-            copy.insert(it.key(), loggableVpnData(it.value()));
+            it.value() = loggableVpnData(it.value());
         } else {
-            copy.insert(it.key(), isShownKey(it.key()) ? plainValue(it.value()) : hiddenValue());
+            it.value() = isShownKey(it.key()) ? plainValue(it.value()) : hiddenValue();
         }
     }
     return copy;
@@ -177,9 +178,9 @@ QVariantMap loggable(const QVariantMap &setting)
 
 NMVariantMapMap loggable(const NMVariantMapMap &connection)
 {
-    NMVariantMapMap copy;
-    for (auto it = connection.cbegin(); it != connection.cend(); ++it) {
-        copy.insert(it.key(), loggable(it.value()));
+    NMVariantMapMap copy = connection;
+    for (auto it = copy.begin(); it != copy.end(); ++it) {
+        it.value() = loggable(it.value());
     }
     return copy;
 }

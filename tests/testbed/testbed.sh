@@ -89,8 +89,10 @@ trap 'echo "testbed: start failed; keyring log:" >&2; cat "$dir/keyring.log" >&2
 
 root=$(mktemp -d "/tmp/tavro-testbed.$$.XXXXXX")
 echo "$root" >"$root_file"
+# Other users reach the bus sockets (the folders inside stay closed).
+chmod 711 "$root"
 mkdir -p "$root/home" "$root/runtime" "$root/data" "$root/config" "$root/cache"
-chmod 700 "$root/runtime"
+chmod 700 "$root/runtime" "$root/home" "$root/data" "$root/config" "$root/cache"
 
 system_bus=$(start_bus system system-bus.conf)
 session_bus=$(start_bus session session-bus.conf)

@@ -79,7 +79,7 @@ WireCopy::~WireCopy()
 
 bool WireCopy::isReady() const
 {
-    return m_server->isConnected() && m_sender && m_receiver->registered;
+    return m_server->isConnected() && m_sender && !g_dbus_connection_is_closed(m_sender) && m_receiver->registered;
 }
 
 std::optional<NMVariantMapMap> WireCopy::copy(GVariant *connection)
@@ -94,9 +94,10 @@ std::optional<NMVariantMapMap> WireCopy::copy(GVariant *connection)
         return std::nullopt;
     }
     ++m_sent;
-    // The server side is served by this thread's event loop.
+    // The server side is served by this thread's event loop. A message that
+    // libdbus finds invalid makes it drop the connection.
     const QDeadlineTimer deadline(5000);
-    while (m_receiver->count < m_sent && !deadline.hasExpired()) {
+    while (m_receiver->count < m_sent && !deadline.hasExpired() && !g_dbus_connection_is_closed(m_sender)) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     if (m_receiver->count < m_sent) {

@@ -30,6 +30,8 @@ public:
     WireCopy(const WireCopy &) = delete;
     WireCopy &operator=(const WireCopy &) = delete;
 
+    // False also once the receiving side has dropped the connection (libdbus
+    // does for a message it finds invalid): make a new one then.
     bool isReady() const;
 
     // `connection` must be of type a{sa{sv}}.

@@ -14,6 +14,7 @@
 #include "networkmanagerside.h"
 #include "passworddialogdriver.h"
 #include "registeredagent.h"
+#include "strangerprocess.h"
 #include "testbedenvironment.h"
 #include "testkeyring.h"
 
