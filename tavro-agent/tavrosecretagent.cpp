@@ -1,14 +1,15 @@
 #include "tavrosecretagent.h"
 
 #include "agentutils.h"
+#include "connectiondump.h"
+#include "networkmanagerwatcher.h"
+#include "settingvalues.h"
 #include "tavropassworddialog.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMetaType>
-#include <QDBusReply>
 #include <QDebug>
 
 #include <gio/gio.h>
@@ -21,7 +22,7 @@ const QString wirelessSecuritySetting = QStringLiteral("802-11-wireless-security
 const QString enterpriseSetting = QStringLiteral("802-1x");
 const QString vpnSetting = QStringLiteral("vpn");
 const QString vpnType = QStringLiteral("vpn");
-const QString hiddenSecret = QStringLiteral("<hidden>");
+const QString hiddenSecret = connectiondump::hiddenValue();
 // WPA keys are 8 to 63 characters long.
 const int wpaMinimumLength = 8;
 
@@ -36,68 +37,31 @@ QDebug agentWarning()
     return qWarning() << "[TavroSecretAgent]";
 }
 
-// Connection maps go to the log with every secret value masked.
-bool isSecretKey(const QString &key)
+// A value read off the wire is taken only in the D-Bus type NetworkManager
+// sends; any other type reads as absent (settingvalues).
+QString textOf(const QVariantMap &setting, const QString &key)
 {
-    static const QStringList secretKeys = {
-        QStringLiteral("psk"),
-        QStringLiteral("leap-password"),
-        QStringLiteral("wep-key0"),
-        QStringLiteral("wep-key1"),
-        QStringLiteral("wep-key2"),
-        QStringLiteral("wep-key3"),
-        QStringLiteral("password"),
-        QStringLiteral("pin"),
-        QStringLiteral("private-key-password"),
-        QStringLiteral("client-cert-password"),
-        QStringLiteral("ca-cert-password"),
-        QStringLiteral("phase1-auth"),
-        QStringLiteral("phase2-private-key-password"),
-        QStringLiteral("phase2-client-cert-password"),
-        QStringLiteral("phase2-ca-cert-password"),
-        QStringLiteral("secrets"),
-    };
-    return secretKeys.contains(key);
+    return settingvalues::text(setting.value(key));
 }
 
-QVariantMap hiddenSecrets(QVariantMap setting)
+bool hasText(const QVariantMap &setting, const QString &key)
 {
-    for (auto it = setting.begin(); it != setting.end(); ++it) {
-        if (isSecretKey(it.key())) {
-            it.value() = hiddenSecret;
-        }
-    }
-    return setting;
+    return setting.value(key).userType() == QMetaType::QString;
 }
 
-NMVariantMapMap hiddenSecrets(NMVariantMapMap connection)
+std::optional<uint> flagsOf(const QVariantMap &setting, const QString &key)
 {
-    for (auto it = connection.begin(); it != connection.end(); ++it) {
-        it.value() = hiddenSecrets(it.value());
-    }
-    return connection;
-}
-
-// NetworkManager sends the VPN "data" and "secrets" as a{ss}; other callers may send text.
-std::optional<NMStringMap> vpnStringMap(const QVariant &value)
-{
-    if (value.userType() == qMetaTypeId<QDBusArgument>()) {
-        return qdbus_cast<NMStringMap>(value);
-    }
-    if (value.userType() == qMetaTypeId<NMStringMap>()) {
-        return value.value<NMStringMap>();
-    }
-    return std::nullopt;
+    return settingvalues::number(setting.value(key));
 }
 
 // Every secret of a VPN "secrets" value: the a{ss} whole, the text form's one
 // key=value pair split at its first "=" (the value may hold "=" itself).
 NMStringMap vpnSecretEntries(const QVariant &secrets)
 {
-    if (const auto map = vpnStringMap(secrets)) {
+    if (const auto map = settingvalues::stringMap(secrets)) {
         return *map;
     }
-    const QString text = secrets.toString();
+    const QString text = settingvalues::text(secrets);
     const int separator = text.indexOf(QLatin1Char('='));
     if (separator < 0) {
         return {};
@@ -108,16 +72,7 @@ NMStringMap vpnSecretEntries(const QVariant &secrets)
 // Whether the VPN "data" has an item with this key, without a word in the log.
 bool vpnDataHasKey(const QVariant &data, const QString &key)
 {
-    if (const auto map = vpnStringMap(data)) {
-        return map->contains(key);
-    }
-    const QStringList items = data.toString().split(QLatin1Char(','));
-    for (const QString &item : items) {
-        if (item.section(QLatin1Char('='), 0, 0) == key) {
-            return true;
-        }
-    }
-    return false;
+    return settingvalues::vpnDataItems(data).contains(key);
 }
 
 // The label of a Wi-Fi or 802.1X secret's keyring item.
@@ -132,10 +87,10 @@ QString prefillSecret(const NMVariantMapMap &secretMap, const QString &settingNa
     QString value;
     const QVariantMap replied = secretMap.value(settingName);
     if (!replied.isEmpty()) {
-        value = replied.value(key).toString();
+        value = textOf(replied, key);
     }
     if (value.isEmpty()) {
-        value = settingMap.value(key).toString();
+        value = textOf(settingMap, key);
     }
     return value;
 }
@@ -153,7 +108,7 @@ bool promptAccepted(bool accepted, NMVariantMapMap &secretMap)
 // 802.1X also guards wired networks, whose prompt must not speak of Wi-Fi.
 TavroPasswordDialog::ConnectionKind enterpriseKind(const NMVariantMapMap &connection)
 {
-    const QString type = connection.value(QStringLiteral("connection")).value(QStringLiteral("type")).toString();
+    const QString type = textOf(connection.value(QStringLiteral("connection")), QStringLiteral("type"));
     return type == QLatin1String("802-3-ethernet") ? TavroPasswordDialog::Wired : TavroPasswordDialog::Wireless;
 }
 
@@ -162,6 +117,7 @@ TavroPasswordDialog::ConnectionKind enterpriseKind(const NMVariantMapMap &connec
 TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     : NetworkManager::SecretAgent(id, parent)
     , m_requests(new TavroRequestQueue(this))
+    , m_networkManager(new NetworkManagerWatcher(QDBusConnection::systemBus(), this))
 {
     // NetworkManager takes VPN data and secrets only as a{ss}; an unregistered
     // type makes Qt drop the whole reply.
@@ -210,11 +166,12 @@ bool TavroSecretAgent::callerIsNetworkManager(SecretRequest *request)
 {
     // Secrets go to NetworkManager only: any other peer on the system bus
     // could otherwise read the user's keyring through us.
+    // Only root may own NetworkManager's name on a real system bus; the
+    // agent checks both, from facts it keeps, without asking the bus.
     if (request->message.type() != QDBusMessage::MethodCallMessage) {
         return true;
     }
-    const QDBusReply<QString> owner = request->bus.interface()->serviceOwner(QStringLiteral("org.freedesktop.NetworkManager"));
-    if (owner.isValid() && owner.value() == request->message.service()) {
+    if (m_networkManager->isNetworkManager(request->message.service())) {
         return true;
     }
     agentWarning() << "refused a call from" << request->message.service();
@@ -330,7 +287,7 @@ void TavroSecretAgent::SaveSecrets(const NMVariantMapMap &connection, const QDBu
         finishRequest(request);
         return;
     }
-    agentDebug() << "SaveSecrets connection" << hiddenSecrets(connection);
+    agentDebug() << "SaveSecrets connection" << connectiondump::loggable(connection);
     m_requests->add(request);
 }
 
@@ -351,9 +308,9 @@ void TavroSecretAgent::saveSecrets(SecretRequest *request)
 {
     const NMVariantMapMap &connection = request->connection;
     const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
-    QString connectType = connectMap.value(QStringLiteral("type")).toString();
-    QString connectId = connectMap.value(QStringLiteral("id")).toString();
+    QString connectUuid = textOf(connectMap, QStringLiteral("uuid"));
+    QString connectType = textOf(connectMap, QStringLiteral("type"));
+    QString connectId = textOf(connectMap, QStringLiteral("id"));
 
     if (connectType == vpnType) {
         QVariantMap vpnSetingMap = connection.value(vpnSetting);
@@ -380,7 +337,7 @@ void TavroSecretAgent::saveSecrets(SecretRequest *request)
 
 void TavroSecretAgent::deleteSecrets(SecretRequest *request)
 {
-    const QString connectUuid = request->connection.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
+    const QString connectUuid = textOf(request->connection.value(QStringLiteral("connection")), QStringLiteral("uuid"));
     const QPointer<SecretRequest> alive(request);
     TavroKeyring::clear(connectUuid, request->cancellable(), [this, alive](const QString &error) {
         if (!alive) {
@@ -456,7 +413,7 @@ void TavroSecretAgent::storePending(SecretRequest *request, Continuation then)
 
 void TavroSecretAgent::searchSecrets(SecretRequest *request)
 {
-    const QString connectUuid = request->connection.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
+    const QString connectUuid = textOf(request->connection.value(QStringLiteral("connection")), QStringLiteral("uuid"));
     const QPointer<SecretRequest> alive(request);
     const bool started = TavroKeyring::search(connectUuid, request->settingName, request->cancellable(), [this, alive](const KeyringSearch &found) {
         if (alive) {
@@ -473,7 +430,7 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
 {
     const QString &settingName = request->settingName;
     const uint flags = request->flags;
-    const QString connectType = request->connection.value(QStringLiteral("connection")).value(QStringLiteral("type")).toString();
+    const QString connectType = textOf(request->connection.value(QStringLiteral("connection")), QStringLiteral("type"));
 
     if (!found.error.isEmpty()) {
         if ((flags & AllowInteraction) && found.serviceUnknown) {
@@ -556,7 +513,7 @@ void TavroSecretAgent::promptUser(SecretRequest *request)
 void TavroSecretAgent::askForSecret(SecretRequest *request)
 {
     const NMVariantMapMap &connection = request->connection;
-    const QString connectType = connection.value(QStringLiteral("connection")).value(QStringLiteral("type")).toString();
+    const QString connectType = textOf(connection.value(QStringLiteral("connection")), QStringLiteral("type"));
     if (connectType == vpnType) {
         askSecretForVpn(request);
     } else if (!connection.value(enterpriseSetting).isEmpty()) {
@@ -590,17 +547,18 @@ void TavroSecretAgent::saveSecretForWireless(SecretRequest *request, const NMVar
 void TavroSecretAgent::saveWirelessSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid)
 {
     for (auto it = wirelessInfo.cbegin(); it != wirelessInfo.cend(); ++it) {
-        if (!wirelessSecurityMap.contains(it.key())) {
+        const std::optional<uint> flags = flagsOf(wirelessSecurityMap, it.key());
+        if (!flags) {
             continue;
         }
-        if (wirelessSecurityMap.value(it.key()).toUInt() == POLICY_AGENT_OWNED) {
+        if (*flags == POLICY_AGENT_OWNED) {
             QString secretKey = it.value();
             saveConnectSecret(request, wirelessSecurityMap, wirelessSecuritySetting, secretKey, connectId, connectUuid);
         }
         return;
     }
     const QString wepFlags = QStringLiteral("wep-key-flags");
-    if (wirelessSecurityMap.contains(wepFlags) && wirelessSecurityMap.value(wepFlags).toUInt() == POLICY_AGENT_OWNED) {
+    if (flagsOf(wirelessSecurityMap, wepFlags) == uint(POLICY_AGENT_OWNED)) {
         saveWepSecret(request, wirelessSecurityMap, connectId, connectUuid);
     }
 }
@@ -608,7 +566,7 @@ void TavroSecretAgent::saveWirelessSecret(SecretRequest *request, QVariantMap &w
 void TavroSecretAgent::saveEnterpriceSecret(SecretRequest *request, QVariantMap &enterpriceSecurityMap, QString &connectId, QString &connectUuid)
 {
     for (auto it = enterpriceInfo.cbegin(); it != enterpriceInfo.cend(); ++it) {
-        if (enterpriceSecurityMap.contains(it.key()) && enterpriceSecurityMap.value(it.key()).toUInt() == POLICY_AGENT_OWNED) {
+        if (flagsOf(enterpriceSecurityMap, it.key()) == uint(POLICY_AGENT_OWNED)) {
             QString secretKey = it.value();
             saveConnectSecret(request, enterpriceSecurityMap, enterpriseSetting, secretKey, connectId, connectUuid);
         }
@@ -617,16 +575,16 @@ void TavroSecretAgent::saveEnterpriceSecret(SecretRequest *request, QVariantMap 
 
 void TavroSecretAgent::saveWepSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid)
 {
-    QString wepKey = getWepKeyFromId(wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx")).toUInt());
+    QString wepKey = getWepKeyFromId(settingvalues::numberOr0(wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx"))));
     if (wepKey.isEmpty()) {
         agentWarning() << QStringLiteral("save wep secret, but wep key is invalide.");
         return;
     }
-    if (!wirelessSecurityMap.contains(wepKey)) {
+    if (!hasText(wirelessSecurityMap, wepKey)) {
         agentWarning() << "wireless is not contain key" << wepKey;
         return;
     }
-    QString secretValue = wirelessSecurityMap.value(wepKey).toString();
+    QString secretValue = textOf(wirelessSecurityMap, wepKey);
     if (secretValue.isEmpty()) {
         agentDebug() << "can not get wep key or secret";
         return;
@@ -638,11 +596,11 @@ void TavroSecretAgent::saveWepSecret(SecretRequest *request, QVariantMap &wirele
 void TavroSecretAgent::saveConnectSecret(
     SecretRequest *request, QVariantMap &securityMap, QString secretSettingName, QString &secretKey, QString &connectId, QString &connectUuid)
 {
-    if (!securityMap.contains(secretKey)) {
+    if (!hasText(securityMap, secretKey)) {
         agentWarning() << "the secret key" << secretKey << "is not contain in security map.";
         return;
     }
-    QString secretValue = securityMap.value(secretKey).toString();
+    QString secretValue = textOf(securityMap, secretKey);
     if (secretValue.isEmpty()) {
         agentWarning() << "the leap password is invalid.";
         return;
@@ -692,7 +650,7 @@ void TavroSecretAgent::saveSecretForVpn(SecretRequest *request, QVariantMap &vpn
         return;
     }
     const QVariant data = vpnSetingMap.value(QStringLiteral("data"));
-    const QString service = vpnSetingMap.value(QStringLiteral("service-type")).toString();
+    const QString service = textOf(vpnSetingMap, QStringLiteral("service-type"));
     for (auto it = secrets.cbegin(); it != secrets.cend(); ++it) {
         // A secret's own flags decide. A lone secret without them goes with
         // the password's flags, which guarded the one VPN secret kept before.
@@ -724,33 +682,16 @@ QStringList TavroSecretAgent::getVpnPassword(QVariantMap &vpnMap)
 
 QString TavroSecretAgent::getVpnDataItemByKey(QVariantMap &vpnMap, QString key)
 {
-    const QVariant data = vpnMap.value(QStringLiteral("data"));
-    if (const auto map = vpnStringMap(data)) {
-        if (map->isEmpty()) {
-            agentWarning() << "vpn data is empty";
-            return QString();
-        }
-        if (!map->contains(key)) {
-            agentWarning() << "it can not find key" << key << "from vpn data";
-            return QString();
-        }
-        return map->value(key);
-    }
-
-    const QString text = data.toString();
-    if (text.isEmpty()) {
+    const NMStringMap items = settingvalues::vpnDataItems(vpnMap.value(QStringLiteral("data")));
+    if (items.isEmpty()) {
         agentWarning() << "vpn data is empty";
         return QString();
     }
-    const QStringList items = text.split(QLatin1Char(','));
-    for (const QString &item : items) {
-        const QStringList parts = item.split(QLatin1Char('='));
-        if (parts.at(0) == key) {
-            return parts.size() >= 2 ? parts.at(1) : QString();
-        }
+    if (!items.contains(key)) {
+        agentWarning() << "it can not find key" << key << "from vpn data";
+        return QString();
     }
-    agentWarning() << "it can not find key" << key << "from vpn data";
-    return QString();
+    return items.value(key);
 }
 
 // ---------------------------------------------------------------------------
@@ -783,19 +724,19 @@ void TavroSecretAgent::askSecretForWireless(SecretRequest *request)
 {
     const NMVariantMapMap &connection = request->connection;
     const QString &settingName = request->settingName;
-    agentDebug() << "askSecretForWireless connection" << hiddenSecrets(connection);
+    agentDebug() << "askSecretForWireless connection" << connectiondump::loggable(connection);
 
     QVariantMap wirelessSecurityMap = connection.value(settingName);
-    if (!wirelessSecurityMap.contains(QStringLiteral("key-mgmt"))) {
+    if (!hasText(wirelessSecurityMap, QStringLiteral("key-mgmt"))) {
         const QString text = QStringLiteral("can not get wireless secret type.");
         replyError(request, InvalidConnection, text);
         agentWarning() << text;
         finishRequest(request);
         return;
     }
-    const QString secretType = wirelessSecurityMap.value(QStringLiteral("key-mgmt")).toString();
+    const QString secretType = textOf(wirelessSecurityMap, QStringLiteral("key-mgmt"));
     const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    const QString connectId = connectMap.value(QStringLiteral("id")).toString();
+    const QString connectId = textOf(connectMap, QStringLiteral("id"));
 
     const Continuation then = [this, request, connectMap, connectId] {
         if (request->secretMap.isEmpty()) {
@@ -807,7 +748,7 @@ void TavroSecretAgent::askSecretForWireless(SecretRequest *request)
         }
         QVariantMap newSecurityMap = request->secretMap.value(wirelessSecuritySetting);
         QString id = connectId;
-        QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
+        QString connectUuid = textOf(connectMap, QStringLiteral("uuid"));
         saveWirelessSecret(request, newSecurityMap, id, connectUuid);
         storeAndAnswer(request);
     };
@@ -852,7 +793,7 @@ void TavroSecretAgent::askSecretForPassword(SecretRequest *request,
 void TavroSecretAgent::askSecretForWep(
     SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then)
 {
-    const uint wepId = wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx")).toUInt();
+    const uint wepId = settingvalues::numberOr0(wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx")));
     const QString wepKey = getWepKeyFromId(wepId);
     if (wepKey.isEmpty()) {
         agentWarning() << "the wep key is invalide.";
@@ -866,8 +807,8 @@ void TavroSecretAgent::askSecretForWep(
 void TavroSecretAgent::askSecretForLeap(
     SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then)
 {
-    const QString leapUserName = wirelessSecurityMap.value(QStringLiteral("leap-username")).toString();
-    const uint leapPasswordFlag = wirelessSecurityMap.value(QStringLiteral("leap-password-flags")).toUInt();
+    const QString leapUserName = textOf(wirelessSecurityMap, QStringLiteral("leap-username"));
+    const uint leapPasswordFlag = settingvalues::numberOr0(wirelessSecurityMap.value(QStringLiteral("leap-password-flags")));
     const QString leapPassword = prefillSecret(request->secretMap, settingName, wirelessSecurityMap, QStringLiteral("leap-password"));
 
     auto *pwdDialog = new TavroPasswordDialog(QStringLiteral("userAndPwd"), connectionID, nullptr);
@@ -895,10 +836,12 @@ void TavroSecretAgent::askSecretForEnterpriceWireless(SecretRequest *request)
 {
     const NMVariantMapMap &connection = request->connection;
     const QString &settingName = request->settingName;
-    agentDebug() << "askSecretForEnterpriceWireless connection" << hiddenSecrets(connection);
+    agentDebug() << "askSecretForEnterpriceWireless connection" << connectiondump::loggable(connection);
 
     const QVariantMap enterpriceSecurityMap = connection.value(settingName);
-    if (!enterpriceSecurityMap.contains(QStringLiteral("eap"))) {
+    // NetworkManager sends a string list; a lone string is taken as well.
+    const QVariant eap = enterpriceSecurityMap.value(QStringLiteral("eap"));
+    if (eap.userType() != QMetaType::QStringList && eap.userType() != QMetaType::QString) {
         const QString text = QStringLiteral("can not get enterprice secret type.");
         replyError(request, InvalidConnection, text);
         agentWarning() << text;
@@ -906,9 +849,10 @@ void TavroSecretAgent::askSecretForEnterpriceWireless(SecretRequest *request)
         return;
     }
     // One method only is recognised: a list of several reads as empty.
-    const QString secretType = enterpriceSecurityMap.value(QStringLiteral("eap")).toString();
+    const QStringList methods = settingvalues::stringList(eap);
+    const QString secretType = methods.size() == 1 ? methods.constFirst() : QString();
     const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    const QString connectId = connectMap.value(QStringLiteral("id")).toString();
+    const QString connectId = textOf(connectMap, QStringLiteral("id"));
 
     const Continuation then = [this, request, connectMap, connectId, settingName] {
         if (request->secretMap.isEmpty()) {
@@ -920,7 +864,7 @@ void TavroSecretAgent::askSecretForEnterpriceWireless(SecretRequest *request)
         }
         QVariantMap newSecurityMap = request->secretMap.value(settingName);
         QString id = connectId;
-        QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
+        QString connectUuid = textOf(connectMap, QStringLiteral("uuid"));
         saveEnterpriceSecret(request, newSecurityMap, id, connectUuid);
         storeAndAnswer(request);
     };
@@ -934,12 +878,12 @@ void TavroSecretAgent::askSecretForEnterpriceWireless(SecretRequest *request)
 
 void TavroSecretAgent::askSecretForTls(SecretRequest *request, QVariantMap securityMap, const QString &settingName, QString connectionID, Continuation then)
 {
-    agentDebug() << "tls security map" << hiddenSecrets(securityMap);
+    agentDebug() << "tls security map" << connectiondump::loggable(securityMap);
 
-    const QString identity = securityMap.value(QStringLiteral("identity")).toString();
+    const QString identity = textOf(securityMap, QStringLiteral("identity"));
     QString domain;
-    if (securityMap.contains(QStringLiteral("domain-suffix-match"))) {
-        domain = securityMap.value(QStringLiteral("domain-suffix-match")).toString();
+    if (hasText(securityMap, QStringLiteral("domain-suffix-match"))) {
+        domain = textOf(securityMap, QStringLiteral("domain-suffix-match"));
         agentDebug() << "domain match" << domain;
     }
     const QString password = prefillSecret(request->secretMap, settingName, securityMap, QStringLiteral("private-key-password"));
@@ -965,7 +909,7 @@ void TavroSecretAgent::askSecretForTls(SecretRequest *request, QVariantMap secur
 void TavroSecretAgent::askSecretWithIdentityAndPassword(
     SecretRequest *request, QVariantMap securityMap, QString userKey, QString passwordKey, const QString &settingName, QString connectionID, Continuation then)
 {
-    const QString userName = securityMap.value(userKey).toString();
+    const QString userName = textOf(securityMap, userKey);
     const QString password = prefillSecret(request->secretMap, settingName, securityMap, passwordKey);
 
     auto *pwdDialog = new TavroPasswordDialog(QStringLiteral("userAndPwd"), connectionID, nullptr);
@@ -1013,7 +957,7 @@ void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
     }
     const QString secretKey = vpnSecret.at(0);
 
-    const QString vpnName = connection.value(QStringLiteral("connection")).value(QStringLiteral("id")).toString();
+    const QString vpnName = textOf(connection.value(QStringLiteral("connection")), QStringLiteral("id"));
     auto *pwdDialog = new TavroPasswordDialog(QString(), vpnName, nullptr);
     pwdDialog->setConnectionKind(TavroPasswordDialog::Vpn);
     // VPN passwords include short one-time codes.
@@ -1035,8 +979,8 @@ void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
         request->secretMap.insert(vpnSetting, newVpnSetingMap);
 
         const QVariantMap connectMap = request->connection.value(QStringLiteral("connection"));
-        QString connectUuid = connectMap.value(QStringLiteral("uuid")).toString();
-        QString connectId = connectMap.value(QStringLiteral("id")).toString();
+        QString connectUuid = textOf(connectMap, QStringLiteral("uuid"));
+        QString connectId = textOf(connectMap, QStringLiteral("id"));
         saveSecretForVpn(request, newVpnSetingMap, connectId, connectUuid);
         agentDebug() << "vpn password:" << hiddenSecret;
         storeAndAnswer(request);

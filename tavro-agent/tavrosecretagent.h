@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class NetworkManagerWatcher;
 class TavroPasswordDialog;
 
 // NetworkManager's secret agent: answers its secret requests from the user's
@@ -105,6 +106,8 @@ private:
     QMap<QString, QString> wirelessInfo;
 
     TavroRequestQueue *m_requests = nullptr;
+    // Who may call: NetworkManager's name owner, running as root.
+    NetworkManagerWatcher *m_networkManager = nullptr;
 };
 
 #endif // TAVROSECRETAGENT_H

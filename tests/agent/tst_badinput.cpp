@@ -152,7 +152,6 @@ void TestBadInput::malformedRequest_data()
     QTest::addColumn<QVariantList>("raw");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("stored");
-    QTest::addColumn<bool>("mendPending");
 
     const QString getSecrets = QStringLiteral("GetSecrets");
     const QString saveSecrets = QStringLiteral("SaveSecrets");
@@ -169,92 +168,84 @@ void TestBadInput::malformedRequest_data()
     const QString vpnData = QStringLiteral("<{'password-flags': '1'}>");
 
     // "uuid" of another type reads as none: nothing of this connection is found or removed.
-    QTest::newRow("uuid uint32") << getSecrets << withUuid("<uint32 7>") << wirelessSecurity << 0 << 0u << typed << "reply" << seeded << false;
-    QTest::newRow("uuid a{ss}") << getSecrets << withUuid("<{'uuid': '%UUID%'}>") << wirelessSecurity << 0 << 0u << typed << "reply" << seeded << false;
-    QTest::newRow("uuid bytes") << getSecrets << withUuid("<b'%UUID%'>") << wirelessSecurity << 0 << 0u << typed << "reply" << seeded << true;
-    QTest::newRow("uuid string list, delete") << deleteSecrets << withUuid("<['%UUID%']>") << QString() << 0 << 0u << typed << "reply" << seeded << true;
+    QTest::newRow("uuid uint32") << getSecrets << withUuid("<uint32 7>") << wirelessSecurity << 0 << 0u << typed << "reply" << seeded;
+    QTest::newRow("uuid a{ss}") << getSecrets << withUuid("<{'uuid': '%UUID%'}>") << wirelessSecurity << 0 << 0u << typed << "reply" << seeded;
+    QTest::newRow("uuid bytes") << getSecrets << withUuid("<b'%UUID%'>") << wirelessSecurity << 0 << 0u << typed << "reply" << seeded;
+    QTest::newRow("uuid string list, delete") << deleteSecrets << withUuid("<['%UUID%']>") << QString() << 0 << 0u << typed << "reply" << seeded;
     // "key-mgmt" and "eap" of another type read as none: no prompt, an invalid connection.
-    QTest::newRow("key-mgmt int32 array") << getSecrets << wifi("'key-mgmt': <[1, 2]>") << wirelessSecurity << 0 << 3u << typed << invalidConnection << seeded
-                                          << false;
-    QTest::newRow("key-mgmt uint32") << getSecrets << wifi("'key-mgmt': <uint32 1>") << wirelessSecurity << 0 << 3u << typed << invalidConnection << seeded
-                                     << false;
+    QTest::newRow("key-mgmt int32 array") << getSecrets << wifi("'key-mgmt': <[1, 2]>") << wirelessSecurity << 0 << 3u << typed << invalidConnection << seeded;
+    QTest::newRow("key-mgmt uint32") << getSecrets << wifi("'key-mgmt': <uint32 1>") << wirelessSecurity << 0 << 3u << typed << invalidConnection << seeded;
     QTest::newRow("eap int32 array") << getSecrets << enterprise("'eap': <[1]>, 'identity': <'alice'>") << "802-1x" << 0 << 3u << typed << invalidConnection
-                                     << seeded << true;
-    QTest::newRow("eap a{ss}") << getSecrets << enterprise("'eap': <{'peap': 'x'}>") << "802-1x" << 0 << 3u << typed << invalidConnection << seeded << true;
+                                     << seeded;
+    QTest::newRow("eap a{ss}") << getSecrets << enterprise("'eap': <{'peap': 'x'}>") << "802-1x" << 0 << 3u << typed << invalidConnection << seeded;
     // Flags and the WEP index of another type read as none: nothing is stored.
-    QTest::newRow("psk-flags text") << saveSecrets << wifi(psk.arg("<'1'>")) << QString() << 0 << 0u << typed << "reply" << none << true;
-    QTest::newRow("psk-flags boolean") << saveSecrets << wifi(psk.arg("<true>")) << QString() << 0 << 0u << typed << "reply" << none << true;
-    QTest::newRow("psk-flags a{ss}") << saveSecrets << wifi(psk.arg("<{'a': '1'}>")) << QString() << 0 << 0u << typed << "reply" << none << false;
+    QTest::newRow("psk-flags text") << saveSecrets << wifi(psk.arg("<'1'>")) << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("psk-flags boolean") << saveSecrets << wifi(psk.arg("<true>")) << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("psk-flags a{ss}") << saveSecrets << wifi(psk.arg("<{'a': '1'}>")) << QString() << 0 << 0u << typed << "reply" << none;
     QTest::newRow("psk-flags uint64 1 still counts") << saveSecrets << wifi(psk.arg("<uint64 1>")) << QString() << 0 << 0u << typed << "reply"
-                                                     << QStringList { storedPsk } << false;
+                                                     << QStringList { storedPsk };
     QTest::newRow("password-flags double") << saveSecrets << enterprise("'password': <'made-up-bad-8021x'>, 'password-flags': <1.0>") << QString() << 0 << 0u
-                                           << typed << "reply" << none << true;
+                                           << typed << "reply" << none;
     QTest::newRow("wep-tx-keyidx text") << saveSecrets
                                         << wifi("'key-mgmt': <'none'>, 'wep-key-flags': <uint32 1>, 'wep-tx-keyidx': <'2'>, 'wep-key2': <'made-up-bad-wep'>")
-                                        << QString() << 0 << 0u << typed << "reply" << none << true;
+                                        << QString() << 0 << 0u << typed << "reply" << none;
     QTest::newRow("wep-tx-keyidx negative") << saveSecrets
                                             << wifi("'key-mgmt': <'none'>, 'wep-key-flags': <uint32 1>, 'wep-tx-keyidx': <-2>, 'wep-key0': <'made-up-bad-wep'>")
-                                            << QString() << 0 << 0u << typed << "reply" << QStringList { "802-11-wireless-security/wep-key0=made-up-bad-wep" }
-                                            << true;
+                                            << QString() << 0 << 0u << typed << "reply" << QStringList { "802-11-wireless-security/wep-key0=made-up-bad-wep" };
     QTest::newRow("psk of another type") << saveSecrets << wifi("'key-mgmt': <'wpa-psk'>, 'psk-flags': <uint32 1>, 'psk': <[1, 2]>") << QString() << 0 << 0u
-                                         << typed << "reply" << none << false;
+                                         << typed << "reply" << none;
     // Settings missing, unknown, or named by the empty text.
     QTest::newRow("no connection setting") << getSecrets << "{'802-11-wireless-security': {'key-mgmt': <'wpa-psk'>}}" << wirelessSecurity << 0 << 0u << typed
-                                           << "reply" << seeded << false;
-    QTest::newRow("only unknown settings, save") << saveSecrets << "{'connection': {'uuid': <'%UUID%'>}, 'made-up-setting': {'psk': <'x'>}}" << QString() << 0
-                                                 << 0u << typed << invalidConnection << none << false;
-    QTest::newRow("empty setting name asked") << getSecrets << wifi("'key-mgmt': <'wpa-psk'>") << QString() << 0 << 0u << typed << "reply" << seeded << false;
+                                           << "reply" << seeded;
+    QTest::newRow("only unknown settings, save") << saveSecrets << "{'connection': {'uuid': <'%UUID%'>}, 'odd-setting': {'psk': <'x'>}}" << QString() << 0
+                                                 << 0u << typed << invalidConnection << none;
+    QTest::newRow("empty setting name asked") << getSecrets << wifi("'key-mgmt': <'wpa-psk'>") << QString() << 0 << 0u << typed << "reply" << seeded;
     QTest::newRow("empty setting name sent") << saveSecrets
                                              << "{'connection': {'uuid': <'%UUID%'>, 'type': <'802-11-wireless'>}, '': {'psk-flags': <uint32 1>}}" << QString()
-                                             << 0 << 0u << typed << invalidConnection << none << false;
+                                             << 0 << 0u << typed << invalidConnection << none;
     // Sizes and text.
-    QTest::newRow("10000 hints") << getSecrets << wifi("'key-mgmt': <'wpa-psk'>") << wirelessSecurity << 10000 << 4u << typed << seededReply << seeded << false;
+    QTest::newRow("10000 hints") << getSecrets << wifi("'key-mgmt': <'wpa-psk'>") << wirelessSecurity << 10000 << 4u << typed << seededReply << seeded;
     QTest::newRow("1 MB secret") << saveSecrets << wifi(psk.arg("<uint32 1>").replace("made-up-bad-psk", "%MEGABYTE%")) << QString() << 0 << 0u << typed
-                                 << "reply" << QStringList { "802-11-wireless-security/psk=%MEGABYTE%" } << false;
+                                 << "reply" << QStringList { "802-11-wireless-security/psk=%MEGABYTE%" };
     QTest::newRow("odd UTF-8 secret") << saveSecrets << wifi(psk.arg("<uint32 1>").replace("made-up-bad-psk", "%ODD%")) << QString() << 0 << 0u << typed
-                                      << "reply" << QStringList { "802-11-wireless-security/psk=%ODD%" } << false;
+                                      << "reply" << QStringList { "802-11-wireless-security/psk=%ODD%" };
     QTest::newRow("odd UTF-8 setting name") << getSecrets << wifi("'key-mgmt': <'wpa-psk'>") << "802-11-w\u0131reless-secur\u0456ty\u202e" << 0 << 0u << typed
-                                            << "reply" << seeded << false;
+                                            << "reply" << seeded;
     // VPN data and secrets of every odd type: data that is no string map
     // reads as none (nothing stored), secrets that are none are no secret.
-    QTest::newRow("vpn data int32 array") << saveSecrets << vpn("<[1, 2, 3]>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none << true;
-    QTest::newRow("vpn data a{sv}") << saveSecrets << vpn("<{'password-flags': <'1'>}>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none
-                                    << false;
-    QTest::newRow("vpn data aa{ss}") << saveSecrets << vpn("<[{'password-flags': '1'}]>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none
-                                     << false;
-    QTest::newRow("vpn data a{si}") << saveSecrets << vpn("<{'password-flags': 1}>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none << false;
-    QTest::newRow("vpn data uint32") << saveSecrets << vpn("<uint32 1>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none << false;
-    QTest::newRow("vpn secrets int32 array") << saveSecrets << vpn(vpnData, "<[1, 2]>") << QString() << 0 << 0u << typed << noSecrets << none << true;
+    QTest::newRow("vpn data int32 array") << saveSecrets << vpn("<[1, 2, 3]>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("vpn data a{sv}") << saveSecrets << vpn("<{'password-flags': <'1'>}>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("vpn data aa{ss}") << saveSecrets << vpn("<[{'password-flags': '1'}]>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("vpn data a{si}") << saveSecrets << vpn("<{'password-flags': 1}>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("vpn data uint32") << saveSecrets << vpn("<uint32 1>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("vpn secrets int32 array") << saveSecrets << vpn(vpnData, "<[1, 2]>") << QString() << 0 << 0u << typed << noSecrets << none;
     QTest::newRow("vpn secrets a{sv}") << saveSecrets << vpn(vpnData, "<{'password': <'made-up-bad-vpn'>}>") << QString() << 0 << 0u << typed << noSecrets
-                                       << none << true;
+                                       << none;
     QTest::newRow("vpn secrets a{sa{ss}}") << saveSecrets << vpn(vpnData, "<{'password': {'a': 'made-up-bad-vpn'}}>") << QString() << 0 << 0u << typed
-                                           << noSecrets << none << true;
+                                           << noSecrets << none;
     QTest::newRow("vpn secrets string list") << saveSecrets << vpn(vpnData, "<['password=made-up-bad-vpn']>") << QString() << 0 << 0u << typed << noSecrets
-                                             << none << true;
-    QTest::newRow("vpn secrets empty a{ss}") << saveSecrets << vpn(vpnData, "<@a{ss} {}>") << QString() << 0 << 0u << typed << noSecrets << none << false;
-    QTest::newRow("vpn secrets bytes") << saveSecrets << vpn(vpnData, "<b'password=made-up-bad-vpn'>") << QString() << 0 << 0u << typed << noSecrets << none
-                                       << true;
+                                             << none;
+    QTest::newRow("vpn secrets empty a{ss}") << saveSecrets << vpn(vpnData, "<@a{ss} {}>") << QString() << 0 << 0u << typed << noSecrets << none;
+    QTest::newRow("vpn secrets bytes") << saveSecrets << vpn(vpnData, "<b'password=made-up-bad-vpn'>") << QString() << 0 << 0u << typed << noSecrets << none;
     QTest::newRow("vpn both forms of text") << saveSecrets << vpn("<'password-flags=1'>", "<'password=made-up-bad-vpn'>") << QString() << 0 << 0u << typed
-                                            << "reply" << QStringList { "vpn/password=made-up-bad-vpn" } << false;
-    QTest::newRow("vpn data int32 array, asked") << getSecrets << vpn("<[1, 2, 3]>", "<[1]>") << "vpn" << 0 << 0u << typed << "reply" << seeded << false;
+                                            << "reply" << QStringList { "vpn/password=made-up-bad-vpn" };
+    QTest::newRow("vpn data int32 array, asked") << getSecrets << vpn("<[1, 2, 3]>", "<[1]>") << "vpn" << 0 << 0u << typed << "reply" << seeded;
     // Wrong method signatures: Qt D-Bus finds no such method.
     const QVariant profile = QVariant::fromValue(NMVariantMapMap {});
     const QVariant path = QVariant::fromValue(defaultConnectionPath());
     QTest::newRow("GetSecrets without flags") << getSecrets << QString() << QString() << 0 << 0u
-                                              << QVariantList { profile, path, wirelessSecurity, QStringList() } << unknownMethod << seeded << false;
+                                              << QVariantList { profile, path, wirelessSecurity, QStringList() } << unknownMethod << seeded;
     QTest::newRow("GetSecrets, flags as text") << getSecrets << QString() << QString() << 0 << 0u
                                                << QVariantList { profile, path, wirelessSecurity, QStringList(), QStringLiteral("1") } << unknownMethod
-                                               << seeded << false;
+                                               << seeded;
     QTest::newRow("GetSecrets, path as text") << getSecrets << QString() << QString() << 0 << 0u
-                                              << QVariantList { profile, QStringLiteral("/x"), wirelessSecurity, QStringList(), 1u } << unknownMethod << seeded
-                                              << false;
+                                              << QVariantList { profile, QStringLiteral("/x"), wirelessSecurity, QStringList(), 1u } << unknownMethod << seeded;
     QTest::newRow("SaveSecrets of a{ss}") << saveSecrets << QString() << QString() << 0 << 0u
-                                          << QVariantList { QVariant::fromValue(NMStringMap { { "psk", "made-up-bad-psk" } }), path } << unknownMethod << seeded
-                                          << false;
-    QTest::newRow("DeleteSecrets without arguments") << deleteSecrets << QString() << QString() << 0 << 0u << QVariantList() << unknownMethod << seeded
-                                                     << false;
+                                          << QVariantList { QVariant::fromValue(NMStringMap { { "psk", "made-up-bad-psk" } }), path } << unknownMethod
+                                          << seeded;
+    QTest::newRow("DeleteSecrets without arguments") << deleteSecrets << QString() << QString() << 0 << 0u << QVariantList() << unknownMethod << seeded;
     QTest::newRow("CancelGetSecrets of two texts") << QStringLiteral("CancelGetSecrets") << QString() << QString() << 0 << 0u
-                                                   << QVariantList { QStringLiteral("/x"), wirelessSecurity } << unknownMethod << seeded << false;
+                                                   << QVariantList { QStringLiteral("/x"), wirelessSecurity } << unknownMethod << seeded;
 }
 
 void TestBadInput::malformedRequest()
@@ -267,7 +258,6 @@ void TestBadInput::malformedRequest()
     QFETCH(QVariantList, raw);
     QFETCH(QString, answer);
     QFETCH(QStringList, stored);
-    QFETCH(bool, mendPending);
 
     const QString uuid = newUuid();
     QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, QStringLiteral("psk"), seededSecret, QStringLiteral("seeded")));
@@ -306,7 +296,7 @@ void TestBadInput::malformedRequest()
         reply = AgentCaller::waitForReply(call, 5000);
     }
 
-    // Every fault is collected, so that a row awaiting its mend fails once.
+    // Every fault is collected, so that the row's failure tells them all.
     QStringList faults;
     const int answers = m_monitor->settledAnswerCount(networkManager, method);
     if (!QTest::qWaitFor([&] { return !m_agent->isRunning(); }, 100) && answers != 1) {
@@ -331,10 +321,6 @@ void TestBadInput::malformedRequest()
     const QStringList items = itemsOf(uuid);
     if (items != wanted) {
         faults.append(QStringLiteral("keyring %1, expected %2").arg(items.join(QLatin1Char(' ')).left(300), wanted.join(QLatin1Char(' ')).left(300)));
-    }
-    if (mendPending) {
-        qInfo("until mended: %s", qPrintable(faults.join(QStringLiteral("; "))));
-        QEXPECT_FAIL("", "values of another D-Bus type are read before their type is checked", Abort);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
