@@ -17,6 +17,7 @@ private Q_SLOTS:
     void ownerAtStart();
     void noOwner();
     void strangerWhoTakesTheNameIsRefused();
+    void agentRefusesTheStranger();
 };
 
 void TestNetworkManagerWatcher::ownerAtStart()
@@ -73,6 +74,33 @@ void TestNetworkManagerWatcher::strangerWhoTakesTheNameIsRefused()
     networkManager = std::make_unique<NetworkManagerSide>();
     QTRY_COMPARE(watcher.owner(), networkManager->uniqueName());
     QVERIFY(watcher.isNetworkManager(networkManager->uniqueName()));
+}
+
+void TestNetworkManagerWatcher::agentRefusesTheStranger()
+{
+    QString why;
+    if (!StrangerProcess::canRunAsAnotherUser(&why)) {
+        QSKIP(qPrintable(why));
+    }
+    auto networkManager = std::make_unique<NetworkManagerSide>();
+    AgentProcess agent;
+    QVERIFY(agent.start());
+    QVERIFY(networkManager->waitForRegistration());
+    const QString agentName = networkManager->registrations().constLast().sender;
+    const NMVariantMapMap profile =
+        connectionProfile(QStringLiteral("5a1f0000-0000-4000-8000-00000000beef"),
+                          QStringLiteral("Cafe"),
+                          QStringLiteral("802-11-wireless"),
+                          { { QStringLiteral("802-11-wireless-security"), { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") } } } });
+    const AgentReply served = networkManager->getSecrets(profile, QStringLiteral("802-11-wireless-security"));
+    QVERIFY2(!served.isError(), qPrintable(served.errorName));
+
+    // NetworkManager goes; a peer that is not root takes its name and asks.
+    networkManager.reset();
+    StrangerProcess stranger;
+    QVERIFY(stranger.start(QStringLiteral("org.freedesktop.NetworkManager"), agentName));
+    QCOMPARE(stranger.answer(), QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.NotAuthorized"));
+    QVERIFY(agent.waitForLogLine(QStringLiteral("refused a call from")));
 }
 
 TAVRO_TESTBED_MAIN(TestNetworkManagerWatcher)
