@@ -12,8 +12,8 @@ int main(int argc, char **argv)
     QApplication a(argc, argv);
 
     // Lives until the process ends: NetworkManager's calls are served by it inside the event loop.
-    auto *agent = new TavroAgent(nullptr);
-    agent->startTavroAgent();
+    TavroAgent agent(nullptr);
+    agent.startTavroAgent();
 
     QTranslator trans_global(nullptr);
     installTranslations(trans_global);
