@@ -29,7 +29,10 @@ GVariant *connectionFrom(const QByteArray &input)
 
 std::optional<NMVariantMapMap> receivedConnection(const uint8_t *data, size_t size)
 {
-    static QCoreApplication app(argc, argv);
+    // A target that needs widgets makes its QApplication first.
+    if (!QCoreApplication::instance()) {
+        new QCoreApplication(argc, argv);
+    }
     static std::unique_ptr<wire::WireCopy> wire;
     if (!wire || !wire->isReady()) {
         wire.reset();

@@ -13,7 +13,7 @@ namespace fuzz {
 // it from NetworkManager: the input is GVariant text of type a{sa{sv}} when it
 // parses as such, GVariant's serialised form otherwise, and goes over a real
 // D-Bus connection inside the process (wire::WireCopy). Nothing when D-Bus
-// cannot carry it. Makes the QCoreApplication on first use.
+// cannot carry it. Makes a QCoreApplication on first use when there is none.
 std::optional<NMVariantMapMap> receivedConnection(const uint8_t *data, size_t size);
 
 // Ends the process the way a sanitizer finding does, so that libFuzzer keeps
