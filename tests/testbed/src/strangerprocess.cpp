@@ -3,6 +3,7 @@
 #include "testbedenvironment.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -47,8 +48,15 @@ uint StrangerProcess::uid()
 
 bool StrangerProcess::start(const QString &name, const QString &agent)
 {
+    const QString program = m_programDir.filePath(QStringLiteral("tavro-testbed-stranger"));
+    const auto readAndRun = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    if (!m_programDir.isValid() || !QFile::setPermissions(m_programDir.path(), readAndRun) ||
+        !(QFile::exists(program) || QFile::copy(QStringLiteral(TAVRO_TESTBED_STRANGER), program)) || !QFile::setPermissions(program, readAndRun)) {
+        qWarning("testbed: cannot put the stranger where nobody may run it");
+        return false;
+    }
     QStringList arguments = asNobody();
-    arguments << QStringLiteral(TAVRO_TESTBED_STRANGER) << systemBusAddress() << name;
+    arguments << program << systemBusAddress() << name;
     if (!agent.isEmpty()) {
         arguments << agent;
     }

@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace testbed {
 
@@ -37,6 +38,9 @@ private:
     QString readLine(int timeoutMs);
 
     QProcess m_process;
+    // The program, copied where nobody may run it: the build folder can lie
+    // in a home that only root may enter.
+    QTemporaryDir m_programDir;
     QString m_uniqueName;
     QString m_answer;
 };
