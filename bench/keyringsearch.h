@@ -1,0 +1,26 @@
+#ifndef KEYRINGSEARCH_H
+#define KEYRINGSEARCH_H
+
+#include <QString>
+
+#include <optional>
+
+// The keyring's half of an answer, done directly: the search the agent makes
+// for one connection's setting, with the agent's schema and flags.
+class KeyringSearch
+{
+public:
+    KeyringSearch(const QString &connectionUuid, const QString &settingName);
+
+    // The secret of the first item found, or nothing (a failure is printed).
+    std::optional<QString> find() const;
+
+    // Stores a made-up psk item for each of count made-up connections.
+    static bool fill(int count);
+
+private:
+    const QByteArray m_uuid;
+    const QByteArray m_setting;
+};
+
+#endif // KEYRINGSEARCH_H

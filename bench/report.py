@@ -1,0 +1,111 @@
+#!/usr/bin/python3
+"""Turns the raw figures of scripts/bench into a Markdown table and a plot.
+
+    bench/report.py OUT_DIR
+
+reads OUT_DIR/{one,thousand}/{a,b,c,startup-a,startup-b}.txt (microseconds,
+one a line), OUT_DIR/memory.txt and OUT_DIR/machine.txt; prints the table and
+writes OUT_DIR/latency.png.
+"""
+
+import math
+import pathlib
+import sys
+
+
+def samples(path):
+    return sorted(int(line) for line in path.read_text().split())
+
+
+def percentile(values, p):
+    """Nearest rank: the smallest value with at least p per cent at or below it."""
+    return values[max(0, math.ceil(p / 100 * len(values)) - 1)]
+
+
+def key_values(path):
+    return dict(line.split("=", 1) for line in path.read_text().splitlines() if "=" in line)
+
+
+def ms(us):
+    return f"{us / 1000:.3f} ms"
+
+
+def latency_rows(tag, run, stored):
+    a, b, c = (run[k] for k in "abc")
+    rows = [
+        f"| {tag} | a. tavro-agent via NetworkManager, {stored} | {ms(percentile(a, 50))} | {ms(percentile(a, 90))} | {ms(percentile(a, 99))} | {len(a)} | |",
+        f"| {tag} | b. null agent via NetworkManager | {ms(percentile(b, 50))} | {ms(percentile(b, 90))} | {ms(percentile(b, 99))} | {len(b)} | |",
+        f"| {tag} | c. direct keyring search, {stored} | {ms(percentile(c, 50))} | {ms(percentile(c, 90))} | {ms(percentile(c, 99))} | {len(c)} | |",
+    ]
+    ratio = {p: percentile(a, p) / (percentile(b, p) + percentile(c, p)) for p in (50, 90, 99)}
+    own = {p: percentile(a, p) - percentile(b, p) - percentile(c, p) for p in (50, 90, 99)}
+    rows.append(f"| {tag} | d. a / (b + c) | {ratio[50]:.3f} | {ratio[90]:.3f} | {ratio[99]:.3f} | | ≤ 1.05 at p50 |")
+    rows.append(f"| {tag} | agent's own share a − (b + c) | {ms(own[50])} | {ms(own[90])} | {ms(own[99])} | | |")
+    return rows
+
+
+def main():
+    out = pathlib.Path(sys.argv[1])
+    runs = {}
+    for name in ("one", "thousand"):
+        runs[name] = {k: samples(out / name / f"{k}.txt") for k in ("a", "b", "c", "startup-a", "startup-b")}
+    memory = {k: int(v) for k, v in key_values(out / "memory.txt").items()}
+    machine = key_values(out / "machine.txt")
+
+    one = runs["one"]
+    start_a, start_b = percentile(one["startup-a"], 50), percentile(one["startup-b"], 50)
+    growth = memory["rss_after_all_kib"] - memory["rss_after_start_kib"]
+    warm_growth = memory["rss_after_all_kib"] - memory["rss_after_100_kib"]
+    requests = memory["requests"]
+
+    print(f"Run of {machine['date']} on {machine['cpus']} × {machine['cpu']}, kernel {machine['kernel']}, "
+          f"NetworkManager {machine['networkmanager']}, gnome-keyring {machine['gnome_keyring']}; "
+          f"{machine['rounds']} interleaved rounds of {machine['per_round']} requests each.")
+    print()
+    print("| | figure | p50 | p90 | p99 | n | target |")
+    print("|---|---|---|---|---|---|---|")
+    for row in latency_rows("1", one, "1 connection stored"):
+        print(row)
+    print(f"| | e. tavro-agent's resident memory after start | {memory['rss_after_start_kib'] / 1024:.1f} MB | | | | ≤ 30 MB |")
+    print(f"| | e. … after {requests:,} requests, growth | {memory['rss_after_all_kib'] / 1024:.1f} MB, "
+          f"{growth:+,} kB | | | {requests} | < 1 MB |")
+    print(f"| | e. growth from request 100 to {requests:,} | {warm_growth:+,} kB | | | | |")
+    print(f"| | f. start to registration, tavro-agent | {ms(start_a)} | {ms(percentile(one['startup-a'], 90))} | | {len(one['startup-a'])} | |")
+    print(f"| | f. start to registration, null agent | {ms(start_b)} | {ms(percentile(one['startup-b'], 90))} | | {len(one['startup-b'])} | |")
+    print(f"| | f. ratio tavro-agent / null agent | {start_a / start_b:.2f} | | | | ≤ 1.5 |")
+    for row in latency_rows("g", runs["thousand"], "1,001 connections stored"):
+        print(row)
+
+    plot(out, runs)
+
+
+def plot(out, runs):
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    labels = {"a": "a. tavro-agent via NetworkManager", "b": "b. null agent via NetworkManager", "c": "c. direct keyring search"}
+    colours = {"a": "tab:red", "b": "tab:blue", "c": "tab:green"}
+    figure, axes = plt.subplots(1, 2, figsize=(11, 4.2), sharey=True)
+    for axis, (name, title) in zip(axes, (("one", "1 connection in the keyring"), ("thousand", "1,001 connections in the keyring"))):
+        run = runs[name]
+        for k in "abc":
+            values = [v / 1000 for v in run[k]]
+            fractions = [(i + 1) / len(values) for i in range(len(values))]
+            axis.step(values, fractions, where="post", color=colours[k], label=labels[k])
+        floor = (percentile(run["b"], 50) + percentile(run["c"], 50)) / 1000
+        axis.axvline(floor, color="grey", linestyle=":", label="floor: p50(b) + p50(c)")
+        axis.set_xscale("log")
+        axis.set_title(title)
+        axis.set_xlabel("latency (ms, log scale)")
+        axis.grid(True, which="both", alpha=0.3)
+    axes[0].set_ylabel("fraction of requests at or below")
+    axes[0].legend(loc="lower right", fontsize="small")
+    figure.suptitle("GetSecrets of a stored Wi-Fi psk: cumulative latency distributions")
+    figure.tight_layout()
+    figure.savefig(out / "latency.png", dpi=80)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The benchmark's run inside "scripts/sandbox run" (scripts/bench starts it):
+#   bench/run.sh BUILD_DIR OUT_DIR ROUNDS PER_ROUND REQUESTS
+# A Wi-Fi profile whose psk the agent owns is added (the sandbox's agent stores
+# the psk in the keyring), the sandbox's agent is stopped, and tavro-bench
+# takes over: it starts tavro-agent or the null agent alone, turn by turn.
+set -euo pipefail
+
+build=$1 out=$2 rounds=$3 per_round=$4 requests=$5
+bench=("$build/bench/tavro-bench" --setting 802-11-wireless-security --logs "$TAVRO_SANDBOX_LOGS")
+
+step() {
+    echo "-- $*" >&2
+}
+
+gone() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+name="Bench Wi-Fi"
+# Made up for this run; it lives only in the sandbox's keyring.
+psk="bench-Psk-$RANDOM-$RANDOM"
+step "adding a WPA-PSK profile whose psk the agent owns"
+nmcli connection add type wifi con-name "$name" ssid bench-wifi connection.autoconnect no \
+    wifi-sec.key-mgmt wpa-psk wifi-sec.psk "$psk" wifi-sec.psk-flags 1 >/dev/null
+uuid=$(nmcli -g connection.uuid connection show "$name")
+[ "$(secret-tool lookup connection-uuid "$uuid" setting-name 802-11-wireless-security setting-key psk)" = "$psk" ] || {
+    echo "bench: the agent did not store the psk in the keyring" >&2
+    exit 1
+}
+
+# From here on tavro-bench registers one agent at a time.
+kill -TERM "$TAVRO_SANDBOX_AGENT_PID"
+wait_for 10 gone "$TAVRO_SANDBOX_AGENT_PID"
+
+common=(--uuid "$uuid" --agent "$build/tavro-agent")
+step "a, b and c with one connection in the keyring: $rounds rounds of $per_round requests each"
+"${bench[@]}" latency "${common[@]}" --null-agent "$build/bench/tavro-null-agent" \
+    --rounds "$rounds" --per-round "$per_round" --out "$out/one"
+
+step "tavro-agent's resident memory over $requests requests"
+"${bench[@]}" memory "${common[@]}" --requests "$requests" >"$out/memory.txt"
+
+step "filling the keyring with 1000 more connections' items"
+"${bench[@]}" fill --count 1000
+
+step "a, b and c with 1001 connections in the keyring"
+"${bench[@]}" latency "${common[@]}" --null-agent "$build/bench/tavro-null-agent" \
+    --rounds "$rounds" --per-round "$per_round" --out "$out/thousand"
+
+# The agent's psk must have survived the null agent's answers.
+[ "$(secret-tool lookup connection-uuid "$uuid" setting-name 802-11-wireless-security setting-key psk)" = "$psk" ] || {
+    echo "bench: the profile's psk in the keyring changed during the run" >&2
+    exit 1
+}
+
+{
+    echo "date=$(date -u '+%Y-%m-%d %H:%M UTC')"
+    echo "cpus=$(nproc)"
+    echo "cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
+    echo "kernel=$(uname -r)"
+    echo "networkmanager=$(NetworkManager --version)"
+    echo "gnome_keyring=$(dpkg-query -W -f='${Version}' gnome-keyring)"
+    echo "rounds=$rounds"
+    echo "per_round=$per_round"
+} >"$out/machine.txt"

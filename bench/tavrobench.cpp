@@ -1,0 +1,276 @@
+// Drives the benchmark inside the sandbox (scripts/bench): GetSecrets through
+// NetworkManager answered by tavro-agent (a) and by the null agent (b), the
+// direct keyring search (c), in interleaved rounds; start-up to registration;
+// the agent's resident memory over many requests. Raw figures go to files,
+// one a line, for bench/report.py.
+
+#include "agentlauncher.h"
+#include "keyringsearch.h"
+
+#include <NetworkManagerQt/GenericTypes>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <QThread>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::microseconds;
+
+const QString agentId = QStringLiteral("tavroagent");
+const QString nullAgentId = QStringLiteral("tavronullagent");
+
+[[noreturn]] void fail(const QString &text)
+{
+    std::fprintf(stderr, "tavro-bench: %s\n", qPrintable(text));
+    std::exit(1);
+}
+
+// Settings.Connection.GetSecrets on one profile, as nmcli --show-secrets asks it.
+class SecretsRequest
+{
+public:
+    SecretsRequest(const QString &connectionUuid, const QString &settingName)
+        : m_settingName(settingName)
+    {
+        QDBusMessage lookup = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.NetworkManager"),
+                                                             QStringLiteral("/org/freedesktop/NetworkManager/Settings"),
+                                                             QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+                                                             QStringLiteral("GetConnectionByUuid"));
+        lookup << connectionUuid;
+        const QDBusMessage reply = QDBusConnection::systemBus().call(lookup);
+        if (reply.type() != QDBusMessage::ReplyMessage) {
+            fail(QStringLiteral("no profile with UUID %1: %2").arg(connectionUuid, reply.errorMessage()));
+        }
+        m_call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.NetworkManager"),
+                                                reply.arguments().value(0).value<QDBusObjectPath>().path(),
+                                                QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection"),
+                                                QStringLiteral("GetSecrets"));
+        m_call << settingName;
+    }
+
+    // Asks once; the psk answered and the time the call took.
+    std::pair<QString, microseconds> ask() const
+    {
+        const auto begin = Clock::now();
+        const QDBusMessage reply = QDBusConnection::systemBus().call(m_call, QDBus::Block, 30000);
+        const auto took = std::chrono::duration_cast<microseconds>(Clock::now() - begin);
+        if (reply.type() != QDBusMessage::ReplyMessage) {
+            fail(QStringLiteral("GetSecrets failed: %1").arg(reply.errorMessage()));
+        }
+        const auto secrets = qdbus_cast<NMVariantMapMap>(reply.arguments().value(0));
+        return { secrets.value(m_settingName).value(QStringLiteral("psk")).toString(), took };
+    }
+
+private:
+    const QString m_settingName;
+    QDBusMessage m_call;
+};
+
+class Samples
+{
+public:
+    explicit Samples(const QString &path)
+        : m_file(path)
+    {
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            fail(QStringLiteral("cannot write %1").arg(path));
+        }
+    }
+    void add(microseconds value) { m_file.write(QByteArray::number(qint64(value.count())) + '\n'); }
+
+private:
+    QFile m_file;
+};
+
+// One kind of measurement: what it asks once, and what the answer must be, so
+// that a request answered by the wrong agent cannot go unnoticed.
+struct Kind
+{
+    QString name;
+    std::function<std::pair<QString, microseconds>()> ask;
+    QString expected;
+    AgentLauncher *agent = nullptr; // registered alone for this kind's turn
+    std::unique_ptr<Samples> latency;
+    std::unique_ptr<Samples> startup;
+};
+
+void runTurn(Kind &kind, int warmup, int perRound)
+{
+    if (kind.agent) {
+        const auto startup = kind.agent->start();
+        if (!startup) {
+            fail(QStringLiteral("%1: the agent did not come up").arg(kind.name));
+        }
+        kind.startup->add(*startup);
+    }
+    for (int i = 0; i < warmup + perRound; ++i) {
+        const auto [answer, took] = kind.ask();
+        if (answer != kind.expected) {
+            fail(QStringLiteral("%1: request %2 was answered with another secret: not by the agent meant").arg(kind.name).arg(i));
+        }
+        if (i >= warmup) {
+            kind.latency->add(took);
+        }
+    }
+    if (kind.agent) {
+        kind.agent->stop();
+    }
+}
+
+QString madeUpSecret()
+{
+    return QStringLiteral("null-agent-psk-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+void configureAgent(AgentLauncher &agent)
+{
+    // Debug output off, as in a desktop session; the cost of building it anyway counts.
+    agent.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
+    agent.setEnvironmentValue(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+}
+
+int latency(const QCommandLineParser &args)
+{
+    const QDir out(args.value(QStringLiteral("out")));
+    const QString logs = args.value(QStringLiteral("logs"));
+    const int rounds = args.value(QStringLiteral("rounds")).toInt();
+    const int perRound = args.value(QStringLiteral("per-round")).toInt();
+    const int warmup = args.value(QStringLiteral("warmup")).toInt();
+    if (!QDir().mkpath(out.path()) || rounds < 1 || perRound < 1 || warmup < 0) {
+        fail(QStringLiteral("latency needs --out, --rounds, --per-round and --warmup"));
+    }
+
+    const KeyringSearch search(args.value(QStringLiteral("uuid")), args.value(QStringLiteral("setting")));
+    const auto stored = search.find();
+    if (!stored) {
+        fail(QStringLiteral("the profile's secret is not in the keyring"));
+    }
+    const QString nullSecret = madeUpSecret();
+    const SecretsRequest request(args.value(QStringLiteral("uuid")), args.value(QStringLiteral("setting")));
+
+    AgentLauncher agent(args.value(QStringLiteral("agent")), agentId, logs + QStringLiteral("/bench-agent.log"));
+    configureAgent(agent);
+    AgentLauncher nullAgent(args.value(QStringLiteral("null-agent")), nullAgentId, logs + QStringLiteral("/bench-null-agent.log"));
+    configureAgent(nullAgent);
+    nullAgent.setEnvironmentValue(QStringLiteral("TAVRO_NULL_AGENT_SECRET"), nullSecret);
+
+    const auto viaNetworkManager = [&request] {
+        return request.ask();
+    };
+    const auto direct = [&search] {
+        const auto begin = Clock::now();
+        const auto secret = search.find();
+        return std::pair { secret.value_or(QString()), std::chrono::duration_cast<microseconds>(Clock::now() - begin) };
+    };
+    Kind kinds[] = {
+        { QStringLiteral("a"), viaNetworkManager, *stored, &agent, {}, {} },
+        { QStringLiteral("b"), viaNetworkManager, nullSecret, &nullAgent, {}, {} },
+        { QStringLiteral("c"), direct, *stored, nullptr, {}, {} },
+    };
+    for (Kind &kind : kinds) {
+        kind.latency = std::make_unique<Samples>(out.filePath(kind.name + QStringLiteral(".txt")));
+        if (kind.agent) {
+            kind.startup = std::make_unique<Samples>(out.filePath(QStringLiteral("startup-") + kind.name + QStringLiteral(".txt")));
+        }
+    }
+
+    // Each round turns the order one step, so that no kind always follows the same one.
+    for (int round = 0; round < rounds; ++round) {
+        for (int turn = 0; turn < 3; ++turn) {
+            runTurn(kinds[(round + turn) % 3], warmup, perRound);
+        }
+        std::fprintf(stderr, "tavro-bench: round %d of %d done\n", round + 1, rounds);
+    }
+    return 0;
+}
+
+int memory(const QCommandLineParser &args)
+{
+    const int requests = args.value(QStringLiteral("requests")).toInt();
+    const KeyringSearch search(args.value(QStringLiteral("uuid")), args.value(QStringLiteral("setting")));
+    const auto stored = search.find();
+    if (!stored || requests < 100) {
+        fail(QStringLiteral("memory needs the profile's secret in the keyring and --requests of 100 or more"));
+    }
+    const SecretsRequest request(args.value(QStringLiteral("uuid")), args.value(QStringLiteral("setting")));
+    AgentLauncher agent(args.value(QStringLiteral("agent")), agentId, args.value(QStringLiteral("logs")) + QStringLiteral("/bench-agent.log"));
+    configureAgent(agent);
+    if (!agent.start()) {
+        fail(QStringLiteral("the agent did not come up"));
+    }
+    // Whatever the agent still does after registering belongs to "after start".
+    QThread::sleep(1);
+    const qint64 afterStart = agent.residentKiB();
+    qint64 afterWarmup = 0;
+    for (int i = 0; i < requests; ++i) {
+        if (request.ask().first != *stored) {
+            fail(QStringLiteral("request %1 was not answered with the stored secret").arg(i));
+        }
+        if (i + 1 == 100) {
+            afterWarmup = agent.residentKiB();
+        }
+    }
+    const qint64 afterAll = agent.residentKiB();
+    QTextStream(stdout) << "rss_after_start_kib=" << afterStart << "\nrss_after_100_kib=" << afterWarmup << "\nrss_after_all_kib=" << afterAll
+                        << "\nrequests=" << requests << '\n';
+    return 0;
+}
+
+int fill(const QCommandLineParser &args)
+{
+    return KeyringSearch::fill(args.value(QStringLiteral("count")).toInt()) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Benchmark of tavro-agent against NetworkManager's and the keyring's own cost. "
+                                                    "Commands: latency, memory, fill. Run through scripts/bench."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("latency | memory | fill"));
+    parser.addOptions({
+        { QStringLiteral("uuid"), QStringLiteral("The Wi-Fi profile whose secret is asked for."), QStringLiteral("uuid") },
+        { QStringLiteral("setting"), QStringLiteral("Its secret setting."), QStringLiteral("name"), QStringLiteral("802-11-wireless-security") },
+        { QStringLiteral("agent"), QStringLiteral("tavro-agent's program."), QStringLiteral("path") },
+        { QStringLiteral("null-agent"), QStringLiteral("The null agent's program."), QStringLiteral("path") },
+        { QStringLiteral("rounds"), QStringLiteral("Rounds of a, b and c."), QStringLiteral("n"), QStringLiteral("20") },
+        { QStringLiteral("per-round"), QStringLiteral("Timed requests of each kind per round."), QStringLiteral("n"), QStringLiteral("30") },
+        { QStringLiteral("warmup"), QStringLiteral("Untimed requests before them."), QStringLiteral("n"), QStringLiteral("5") },
+        { QStringLiteral("requests"), QStringLiteral("Requests of the memory run."), QStringLiteral("n"), QStringLiteral("10000") },
+        { QStringLiteral("count"), QStringLiteral("Connections to fill the keyring with."), QStringLiteral("n"), QStringLiteral("1000") },
+        { QStringLiteral("out"), QStringLiteral("Folder for the raw figures."), QStringLiteral("dir") },
+        { QStringLiteral("logs"), QStringLiteral("Folder for the agents' logs."), QStringLiteral("dir"), QStringLiteral(".") },
+    });
+    parser.process(app);
+
+    const QString command = parser.positionalArguments().value(0);
+    if (command == QLatin1String("latency")) {
+        return latency(parser);
+    }
+    if (command == QLatin1String("memory")) {
+        return memory(parser);
+    }
+    if (command == QLatin1String("fill")) {
+        return fill(parser);
+    }
+    parser.showHelp(2);
+}
