@@ -60,7 +60,7 @@ def main():
 
     print(f"Run of {machine['date']} on {machine['cpus']} × {machine['cpu']}, kernel {machine['kernel']}, "
           f"NetworkManager {machine['networkmanager']}, gnome-keyring {machine['gnome_keyring']}; "
-          f"{machine['rounds']} interleaved rounds of {machine['per_round']} requests each.")
+          f"{machine['rounds']} rounds, each a turn of tavro-agent and one of the null agent with {machine['per_round']} timed requests, a direct keyring search after each request.")
     print()
     print("| | figure | p50 | p90 | p99 | n | target |")
     print("|---|---|---|---|---|---|---|")

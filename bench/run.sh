@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The benchmark's run inside "scripts/sandbox run" (scripts/bench starts it):
-#   bench/run.sh BUILD_DIR OUT_DIR ROUNDS PER_ROUND REQUESTS
+#   bench/run.sh measure BUILD_DIR OUT_DIR ROUNDS PER_ROUND REQUESTS
+#   bench/run.sh profile BUILD_DIR OUT_DIR REQUESTS
 # A Wi-Fi profile whose psk the agent owns is added (the sandbox's agent stores
 # the psk in the keyring), the sandbox's agent is stopped, and tavro-bench
 # takes over: it starts tavro-agent or the null agent alone, turn by turn.
+# "profile" runs each agent under callgrind instead, counting only during
+# REQUESTS requests after a warm-up.
 set -euo pipefail
 
-build=$1 out=$2 rounds=$3 per_round=$4 requests=$5
+mode=$1 build=$2 out=$3
+shift 3
 bench=("$build/bench/tavro-bench" --setting 802-11-wireless-security --logs "$TAVRO_SANDBOX_LOGS")
 
 step() {
@@ -43,7 +47,49 @@ kill -TERM "$TAVRO_SANDBOX_AGENT_PID"
 wait_for 10 gone "$TAVRO_SANDBOX_AGENT_PID"
 
 common=(--uuid "$uuid" --agent "$build/tavro-agent")
-step "a, b and c with one connection in the keyring: $rounds rounds of $per_round requests each"
+
+registrations() {
+    grep -c "/$1/0\]: agent registered" "$TAVRO_SANDBOX_LOGS/networkmanager.log" || true
+}
+
+registered_since() {
+    (($(registrations "$1") > $2))
+}
+
+# Instructions per request of one agent: callgrind counts only while the
+# requests run, from NetworkManager's call to the agent's answer and all in between.
+profile_agent() {
+    local id=$1 program=$2 requests=$3 before pid
+    before=$(registrations "$id")
+    QT_LOGGING_RULES="*.debug=false" QT_QPA_PLATFORM=xcb valgrind --tool=callgrind --instr-atstart=no \
+        --callgrind-out-file="$out/profile/$id.callgrind" "$program" >"$TAVRO_SANDBOX_LOGS/profile-$id.log" 2>&1 &
+    pid=$!
+    wait_for 120 registered_since "$id" "$before" || {
+        echo "bench: $id did not register under callgrind" >&2
+        exit 1
+    }
+    "${bench[@]}" ask --uuid "$uuid" --requests 50 >/dev/null
+    callgrind_control -i on "$pid" >/dev/null
+    "${bench[@]}" ask --uuid "$uuid" --requests "$requests"
+    callgrind_control -i off "$pid" >/dev/null
+    kill -TERM "$pid"
+    wait "$pid" || true
+    callgrind_annotate --inclusive=yes "$out/profile/$id.callgrind" >"$out/profile/$id-inclusive.txt"
+    callgrind_annotate "$out/profile/$id.callgrind" >"$out/profile/$id-self.txt"
+}
+
+if [ "$mode" = profile ]; then
+    requests=$1
+    mkdir -p "$out/profile"
+    step "tavro-agent under callgrind, $requests requests"
+    profile_agent tavroagent "$build/tavro-agent" "$requests"
+    step "the null agent under callgrind, $requests requests"
+    TAVRO_NULL_AGENT_SECRET="null-agent-psk-profile" profile_agent tavronullagent "$build/bench/tavro-null-agent" "$requests"
+    exit 0
+fi
+
+rounds=$1 per_round=$2 requests=$3
+step "a, b and c with one connection in the keyring: $rounds rounds, $per_round requests a turn"
 "${bench[@]}" latency "${common[@]}" --null-agent "$build/bench/tavro-null-agent" \
     --rounds "$rounds" --per-round "$per_round" --out "$out/one"
 

@@ -21,11 +21,13 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -108,29 +110,34 @@ struct Kind
     AgentLauncher *agent = nullptr; // registered alone for this kind's turn
     std::unique_ptr<Samples> latency;
     std::unique_ptr<Samples> startup;
+
+    void askOnce(int request, bool timed)
+    {
+        const auto [answer, took] = ask();
+        if (answer != expected) {
+            fail(QStringLiteral("%1: request %2 was answered with another secret: not by the agent meant").arg(name).arg(request));
+        }
+        if (timed) {
+            latency->add(took);
+        }
+    }
 };
 
-void runTurn(Kind &kind, int warmup, int perRound)
+// One agent's turn: it alone is registered, and its requests alternate with
+// direct keyring searches, so that the keyring's figures share every moment
+// of both agents' turns.
+void runTurn(Kind &viaAgent, Kind &keyring, int warmup, int perRound)
 {
-    if (kind.agent) {
-        const auto startup = kind.agent->start();
-        if (!startup) {
-            fail(QStringLiteral("%1: the agent did not come up").arg(kind.name));
-        }
-        kind.startup->add(*startup);
+    const auto startup = viaAgent.agent->start();
+    if (!startup) {
+        fail(QStringLiteral("%1: the agent did not come up").arg(viaAgent.name));
     }
+    viaAgent.startup->add(*startup);
     for (int i = 0; i < warmup + perRound; ++i) {
-        const auto [answer, took] = kind.ask();
-        if (answer != kind.expected) {
-            fail(QStringLiteral("%1: request %2 was answered with another secret: not by the agent meant").arg(kind.name).arg(i));
-        }
-        if (i >= warmup) {
-            kind.latency->add(took);
-        }
+        viaAgent.askOnce(i, i >= warmup);
+        keyring.askOnce(i, i >= warmup);
     }
-    if (kind.agent) {
-        kind.agent->stop();
-    }
+    viaAgent.agent->stop();
 }
 
 QString madeUpSecret()
@@ -190,11 +197,10 @@ int latency(const QCommandLineParser &args)
         }
     }
 
-    // Each round turns the order one step, so that no kind always follows the same one.
+    // The agents take turns, first one, then the other first.
     for (int round = 0; round < rounds; ++round) {
-        for (int turn = 0; turn < 3; ++turn) {
-            runTurn(kinds[(round + turn) % 3], warmup, perRound);
-        }
+        runTurn(kinds[round % 2], kinds[2], warmup, perRound);
+        runTurn(kinds[(round + 1) % 2], kinds[2], warmup, perRound);
         std::fprintf(stderr, "tavro-bench: round %d of %d done\n", round + 1, rounds);
     }
     return 0;
@@ -232,6 +238,23 @@ int memory(const QCommandLineParser &args)
     return 0;
 }
 
+// Asks whatever agent is registered, for a profiler watching it.
+int ask(const QCommandLineParser &args)
+{
+    const SecretsRequest request(args.value(QStringLiteral("uuid")), args.value(QStringLiteral("setting")));
+    const int requests = args.value(QStringLiteral("requests")).toInt();
+    std::vector<microseconds> took;
+    took.reserve(requests);
+    for (int i = 0; i < requests; ++i) {
+        took.push_back(request.ask().second);
+    }
+    std::sort(took.begin(), took.end());
+    if (!took.empty()) {
+        QTextStream(stdout) << "requests=" << requests << "\np50_us=" << took[took.size() / 2].count() << '\n';
+    }
+    return 0;
+}
+
 int fill(const QCommandLineParser &args)
 {
     return KeyringSearch::fill(args.value(QStringLiteral("count")).toInt()) ? 0 : 1;
@@ -244,18 +267,21 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Benchmark of tavro-agent against NetworkManager's and the keyring's own cost. "
-                                                    "Commands: latency, memory, fill. Run through scripts/bench."));
+                                                    "Commands: latency, memory, ask, fill. Run through scripts/bench."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("latency | memory | fill"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("latency | memory | ask | fill"));
     parser.addOptions({
         { QStringLiteral("uuid"), QStringLiteral("The Wi-Fi profile whose secret is asked for."), QStringLiteral("uuid") },
         { QStringLiteral("setting"), QStringLiteral("Its secret setting."), QStringLiteral("name"), QStringLiteral("802-11-wireless-security") },
         { QStringLiteral("agent"), QStringLiteral("tavro-agent's program."), QStringLiteral("path") },
         { QStringLiteral("null-agent"), QStringLiteral("The null agent's program."), QStringLiteral("path") },
-        { QStringLiteral("rounds"), QStringLiteral("Rounds of a, b and c."), QStringLiteral("n"), QStringLiteral("20") },
-        { QStringLiteral("per-round"), QStringLiteral("Timed requests of each kind per round."), QStringLiteral("n"), QStringLiteral("30") },
+        { QStringLiteral("rounds"), QStringLiteral("Rounds: one turn of each agent."), QStringLiteral("n"), QStringLiteral("20") },
+        { QStringLiteral("per-round"),
+          QStringLiteral("Timed requests of each agent per round; as many keyring searches alternate with them."),
+          QStringLiteral("n"),
+          QStringLiteral("30") },
         { QStringLiteral("warmup"), QStringLiteral("Untimed requests before them."), QStringLiteral("n"), QStringLiteral("5") },
-        { QStringLiteral("requests"), QStringLiteral("Requests of the memory run."), QStringLiteral("n"), QStringLiteral("10000") },
+        { QStringLiteral("requests"), QStringLiteral("Requests of the memory and ask runs."), QStringLiteral("n"), QStringLiteral("10000") },
         { QStringLiteral("count"), QStringLiteral("Connections to fill the keyring with."), QStringLiteral("n"), QStringLiteral("1000") },
         { QStringLiteral("out"), QStringLiteral("Folder for the raw figures."), QStringLiteral("dir") },
         { QStringLiteral("logs"), QStringLiteral("Folder for the agents' logs."), QStringLiteral("dir"), QStringLiteral(".") },
@@ -268,6 +294,9 @@ int main(int argc, char **argv)
     }
     if (command == QLatin1String("memory")) {
         return memory(parser);
+    }
+    if (command == QLatin1String("ask")) {
+        return ask(parser);
     }
     if (command == QLatin1String("fill")) {
         return fill(parser);
