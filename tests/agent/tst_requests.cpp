@@ -6,6 +6,8 @@
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUuid>
 
@@ -113,6 +115,7 @@ private Q_SLOTS:
     void lockedKeyringCountsAsEmpty_data();
     void lockedKeyringCountsAsEmpty();
     void cancelsThatDoNotApply();
+    void callerCheckFollowsTheName();
 
 private:
     NetworkManagerSide &networkManager() { return m_agent->networkManager(); }
@@ -316,6 +319,31 @@ void TestRequests::cancelsThatDoNotApply()
 
     PasswordDialogDriver(dialog).clickCancel();
     QCOMPARE(AgentCaller::waitForReply(call).errorName, agentErrors + QStringLiteral("UserCanceled"));
+}
+
+// The agent remembers NetworkManager's bus name between calls; once the name
+// has moved on, the connection that had it is a stranger like any other.
+void TestRequests::callerCheckFollowsTheName()
+{
+    const QString networkManagerName = QStringLiteral("org.freedesktop.NetworkManager");
+    const NMVariantMapMap profile = pskProfile(QStringLiteral("Cafe"));
+    const QString uuid = track(profile);
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, QStringLiteral("made-up-stored-psk"), QStringLiteral("Cafe key")));
+    QCOMPARE(pskOf(networkManager().getSecrets(profile, wirelessSecurity)), QStringLiteral("made-up-stored-psk"));
+
+    AgentCaller successor;
+    successor.setAgent(networkManager().agent());
+    QDBusConnection former = networkManager().connection();
+    QVERIFY(former.unregisterService(networkManagerName));
+    QVERIFY(successor.connection().registerService(networkManagerName));
+    const auto giveBack = qScopeGuard([&] {
+        successor.connection().unregisterService(networkManagerName);
+        former.registerService(networkManagerName);
+    });
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused a call from")));
+    QCOMPARE(networkManager().getSecrets(profile, wirelessSecurity).errorName, agentErrors + QStringLiteral("NotAuthorized"));
+    QCOMPARE(pskOf(successor.getSecrets(profile, wirelessSecurity)), QStringLiteral("made-up-stored-psk"));
 }
 
 TAVRO_TESTBED_MAIN(TestRequests)
