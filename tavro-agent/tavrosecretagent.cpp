@@ -11,10 +11,18 @@
 #include <QDBusConnection>
 #include <QDBusMetaType>
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <gio/gio.h>
 
 #include <optional>
+
+// Our log lines share this tag (see agentWarning() below).
+// A debug line is built only when debug output is on, as qCDebug() does: some
+// of them copy and mask a whole connection map.
+#define agentDebug()                                                                                                                                           \
+    for (bool agentDebugOn = QLoggingCategory::defaultCategory()->isDebugEnabled(); agentDebugOn; agentDebugOn = false)                                        \
+    qDebug() << "[TavroSecretAgent]"
 
 namespace {
 
@@ -27,11 +35,6 @@ const QString hiddenSecret = connectiondump::hiddenValue();
 const int wpaMinimumLength = 8;
 
 // Our log lines share this tag; keep it in one place so that it cannot drift.
-QDebug agentDebug()
-{
-    return qDebug() << "[TavroSecretAgent]";
-}
-
 QDebug agentWarning()
 {
     return qWarning() << "[TavroSecretAgent]";
