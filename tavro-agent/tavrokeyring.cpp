@@ -286,6 +286,19 @@ private:
 
 } // namespace
 
+void TavroKeyring::prepare()
+{
+    // libsecret keeps the service it hands out, session included, for every later call.
+    secret_service_get(
+        SECRET_SERVICE_OPEN_SESSION,
+        nullptr,
+        [](GObject *, GAsyncResult *result, gpointer) {
+            g_autoptr(GError) error = nullptr;
+            g_autoptr(SecretService) service = secret_service_get_finish(result, &error);
+        },
+        nullptr);
+}
+
 bool TavroKeyring::search(const QString &uuid, const QString &settingName, GCancellable *cancellable, SearchDone done)
 {
     const QByteArray uuidText = utf8(uuid);

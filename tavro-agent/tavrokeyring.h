@@ -48,6 +48,11 @@ public:
     using ClearDone = std::function<void(const QString &error)>;
     using PruneDone = std::function<void()>;
 
+    // Connects to the Secret Service and opens the session that secrets
+    // travel in, in the background, so that the first request does not wait
+    // for either. Nothing is reported: a search tries again on its own.
+    static void prepare();
+
     // Every item of the connection's setting, unlocked and with its secret.
     // False when the search attributes could not be built; nothing runs then.
     static bool search(const QString &uuid, const QString &settingName, GCancellable *cancellable, SearchDone done);

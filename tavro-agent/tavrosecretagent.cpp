@@ -143,6 +143,8 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     connect(m_requests, &TavroRequestQueue::runRequest, this, &TavroSecretAgent::runRequest);
     connect(m_requests, &TavroRequestQueue::promptRequest, this, &TavroSecretAgent::askForSecret);
 
+    TavroKeyring::prepare();
+
     // libsecret answers on GLib's default main context, which only Qt's GLib
     // event dispatcher runs.
     const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
