@@ -48,7 +48,7 @@ def main():
     out = pathlib.Path(sys.argv[1])
     runs = {}
     for name in ("one", "thousand"):
-        runs[name] = {k: samples(out / name / f"{k}.txt") for k in ("a", "b", "c", "startup-a", "startup-b")}
+        runs[name] = {k: samples(out / name / f"{k}.txt") for k in ("a", "b", "c", "startup-a", "startup-b", "startup-b-gui")}
     memory = {k: int(v) for k, v in key_values(out / "memory.txt").items()}
     machine = key_values(out / "machine.txt")
 
@@ -73,6 +73,9 @@ def main():
     print(f"| | f. start to registration, tavro-agent | {ms(start_a)} | {ms(percentile(one['startup-a'], 90))} | | {len(one['startup-a'])} | |")
     print(f"| | f. start to registration, null agent | {ms(start_b)} | {ms(percentile(one['startup-b'], 90))} | | {len(one['startup-b'])} | |")
     print(f"| | f. ratio tavro-agent / null agent | {start_a / start_b:.2f} | | | | ≤ 1.5 |")
+    gui = one["startup-b-gui"]
+    print(f"| | f. start to registration, null agent as a widgets application | {ms(percentile(gui, 50))} | {ms(percentile(gui, 90))} | | {len(gui)} | |")
+    print(f"| | f. ratio tavro-agent / widgets null agent | {start_a / percentile(gui, 50):.2f} | | | | |")
     for row in latency_rows("g", runs["thousand"], "1,001 connections stored"):
         print(row)
 

@@ -176,6 +176,12 @@ int latency(const QCommandLineParser &args)
     AgentLauncher nullAgent(args.value(QStringLiteral("null-agent")), nullAgentId, logs + QStringLiteral("/bench-null-agent.log"));
     configureAgent(nullAgent);
     nullAgent.setEnvironmentValue(QStringLiteral("TAVRO_NULL_AGENT_SECRET"), nullSecret);
+    // Its start-up only: what a widgets application costs before any agent work.
+    AgentLauncher guiNullAgent(args.value(QStringLiteral("null-agent")), nullAgentId, logs + QStringLiteral("/bench-null-agent.log"));
+    configureAgent(guiNullAgent);
+    guiNullAgent.setEnvironmentValue(QStringLiteral("TAVRO_NULL_AGENT_SECRET"), nullSecret);
+    guiNullAgent.setArguments({ QStringLiteral("--gui") });
+    Samples guiStartup(out.filePath(QStringLiteral("startup-b-gui.txt")));
 
     const auto viaNetworkManager = [&request] {
         return request.ask();
@@ -201,6 +207,12 @@ int latency(const QCommandLineParser &args)
     for (int round = 0; round < rounds; ++round) {
         runTurn(kinds[round % 2], kinds[2], warmup, perRound);
         runTurn(kinds[(round + 1) % 2], kinds[2], warmup, perRound);
+        const auto startup = guiNullAgent.start();
+        if (!startup) {
+            fail(QStringLiteral("the null agent as a widgets application did not come up"));
+        }
+        guiStartup.add(*startup);
+        guiNullAgent.stop();
         std::fprintf(stderr, "tavro-bench: round %d of %d done\n", round + 1, rounds);
     }
     return 0;
