@@ -173,11 +173,6 @@ void AgentLauncher::setEnvironmentValue(const QString &key, const QString &value
     m_process.setProcessEnvironment(environment);
 }
 
-void AgentLauncher::setArguments(const QStringList &arguments)
-{
-    m_process.setArguments(arguments);
-}
-
 std::optional<std::chrono::microseconds> AgentLauncher::start()
 {
     RegistrationWatch watch(m_agentId.toUtf8());

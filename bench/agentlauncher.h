@@ -18,7 +18,6 @@ public:
     ~AgentLauncher();
 
     void setEnvironmentValue(const QString &key, const QString &value);
-    void setArguments(const QStringList &arguments);
 
     // The time to registration, or nothing when it did not register in time.
     std::optional<std::chrono::microseconds> start();

@@ -4,12 +4,12 @@
 
 #include <NetworkManagerQt/SecretAgent>
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QDBusMetaType>
-
-#include <cstring>
-#include <memory>
+#ifdef TAVRO_NULL_AGENT_WIDGETS
+#include <QApplication>
+#else
+#include <QCoreApplication>
+#endif
 
 namespace {
 
@@ -39,10 +39,11 @@ private:
 
 int main(int argc, char **argv)
 {
-    // --gui: a widgets application like tavro-agent, whose start-up then
-    // differs from this one's by the agent's own work alone.
-    const bool gui = argc > 1 && std::strcmp(argv[1], "--gui") == 0;
-    const std::unique_ptr<QCoreApplication> app(gui ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
+#ifdef TAVRO_NULL_AGENT_WIDGETS
+    QApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
     // From the environment rather than the command line, which every user can read.
     const QString secret = qEnvironmentVariable("TAVRO_NULL_AGENT_SECRET");
     if (secret.isEmpty()) {
@@ -51,7 +52,7 @@ int main(int argc, char **argv)
     }
     qDBusRegisterMetaType<NMVariantMapMap>();
     NullAgent agent(secret);
-    return app->exec();
+    return app.exec();
 }
 
 #include "nullagent.moc"

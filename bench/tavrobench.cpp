@@ -177,10 +177,10 @@ int latency(const QCommandLineParser &args)
     configureAgent(nullAgent);
     nullAgent.setEnvironmentValue(QStringLiteral("TAVRO_NULL_AGENT_SECRET"), nullSecret);
     // Its start-up only: what a widgets application costs before any agent work.
-    AgentLauncher guiNullAgent(args.value(QStringLiteral("null-agent")), nullAgentId, logs + QStringLiteral("/bench-null-agent.log"));
+    AgentLauncher guiNullAgent(
+        args.value(QStringLiteral("null-agent")) + QStringLiteral("-widgets"), nullAgentId, logs + QStringLiteral("/bench-null-agent.log"));
     configureAgent(guiNullAgent);
     guiNullAgent.setEnvironmentValue(QStringLiteral("TAVRO_NULL_AGENT_SECRET"), nullSecret);
-    guiNullAgent.setArguments({ QStringLiteral("--gui") });
     Samples guiStartup(out.filePath(QStringLiteral("startup-b-gui.txt")));
 
     const auto viaNetworkManager = [&request] {
@@ -286,7 +286,7 @@ int main(int argc, char **argv)
         { QStringLiteral("uuid"), QStringLiteral("The Wi-Fi profile whose secret is asked for."), QStringLiteral("uuid") },
         { QStringLiteral("setting"), QStringLiteral("Its secret setting."), QStringLiteral("name"), QStringLiteral("802-11-wireless-security") },
         { QStringLiteral("agent"), QStringLiteral("tavro-agent's program."), QStringLiteral("path") },
-        { QStringLiteral("null-agent"), QStringLiteral("The null agent's program."), QStringLiteral("path") },
+        { QStringLiteral("null-agent"), QStringLiteral("The null agent's program; its widgets build has \"-widgets\" appended."), QStringLiteral("path") },
         { QStringLiteral("rounds"), QStringLiteral("Rounds: one turn of each agent."), QStringLiteral("n"), QStringLiteral("20") },
         { QStringLiteral("per-round"),
           QStringLiteral("Timed requests of each agent per round; as many keyring searches alternate with them."),
