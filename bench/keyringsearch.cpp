@@ -1,5 +1,6 @@
 #include "keyringsearch.h"
 
+#include <QEventLoop>
 #include <QUuid>
 
 #include <libsecret/secret.h>
@@ -28,20 +29,11 @@ const SecretSchema connectionSchema = {
     nullptr,
 };
 
-} // namespace
+const auto searchFlags = SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS);
 
-KeyringSearch::KeyringSearch(const QString &connectionUuid, const QString &settingName)
-    : m_uuid(connectionUuid.toUtf8())
-    , m_setting(settingName.toUtf8())
-{ }
-
-std::optional<QString> KeyringSearch::find() const
+// The secret of the first item found that has one.
+std::optional<QString> firstSecret(GList *items, const GError *error)
 {
-    g_autoptr(GHashTable) attributes =
-        secret_attributes_build(&connectionSchema, "connection-uuid", m_uuid.constData(), "setting-name", m_setting.constData(), nullptr);
-    g_autoptr(GError) error = nullptr;
-    g_autolist(SecretItem) items = secret_service_search_sync(
-        nullptr, &connectionSchema, attributes, SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS), nullptr, &error);
     if (error) {
         std::fprintf(stderr, "tavro-bench: keyring search failed: %s\n", error->message);
         return std::nullopt;
@@ -53,6 +45,52 @@ std::optional<QString> KeyringSearch::find() const
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+KeyringSearch::KeyringSearch(const QString &connectionUuid, const QString &settingName)
+    : m_uuid(connectionUuid.toUtf8())
+    , m_setting(settingName.toUtf8())
+{ }
+
+GHashTable *KeyringSearch::attributes() const
+{
+    return secret_attributes_build(&connectionSchema, "connection-uuid", m_uuid.constData(), "setting-name", m_setting.constData(), nullptr);
+}
+
+std::optional<QString> KeyringSearch::find() const
+{
+    g_autoptr(GHashTable) attributes = this->attributes();
+    g_autoptr(GError) error = nullptr;
+    g_autolist(SecretItem) items = secret_service_search_sync(nullptr, &connectionSchema, attributes, searchFlags, nullptr, &error);
+    return firstSecret(items, error);
+}
+
+std::optional<QString> KeyringSearch::findInEventLoop() const
+{
+    struct Search
+    {
+        QEventLoop loop;
+        std::optional<QString> secret;
+    } search;
+    g_autoptr(GHashTable) attributes = this->attributes();
+    secret_service_search(
+        nullptr,
+        &connectionSchema,
+        attributes,
+        searchFlags,
+        nullptr,
+        [](GObject *, GAsyncResult *result, gpointer data) {
+            auto *search = static_cast<Search *>(data);
+            g_autoptr(GError) error = nullptr;
+            g_autolist(SecretItem) items = secret_service_search_finish(nullptr, result, &error);
+            search->secret = firstSecret(items, error);
+            search->loop.quit();
+        },
+        &search);
+    search.loop.exec();
+    return search.secret;
 }
 
 bool KeyringSearch::fill(int count)

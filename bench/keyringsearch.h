@@ -5,6 +5,8 @@
 
 #include <optional>
 
+typedef struct _GHashTable GHashTable;
+
 // The keyring's half of an answer, done directly: the search the agent makes
 // for one connection's setting, with the agent's schema and flags.
 class KeyringSearch
@@ -14,11 +16,16 @@ public:
 
     // The secret of the first item found, or nothing (a failure is printed).
     std::optional<QString> find() const;
+    // The same search made as the agent makes it: asynchronously, its steps
+    // answered through GLib's default main context in a Qt event loop.
+    std::optional<QString> findInEventLoop() const;
 
     // Stores a made-up psk item for each of count made-up connections.
     static bool fill(int count);
 
 private:
+    GHashTable *attributes() const;
+
     const QByteArray m_uuid;
     const QByteArray m_setting;
 };

@@ -41,6 +41,11 @@ def latency_rows(tag, run, stored):
     own = {p: percentile(a, p) - percentile(b, p) - percentile(c, p) for p in (50, 90, 99)}
     rows.append(f"| {tag} | d. a / (b + c) | {ratio[50]:.3f} | {ratio[90]:.3f} | {ratio[99]:.3f} | | ≤ 1.05 at p50 |")
     rows.append(f"| {tag} | agent's own share a − (b + c) | {ms(own[50])} | {ms(own[90])} | {ms(own[99])} | | |")
+    e = run["c-event-loop"]
+    rows.append(f"| {tag} | c′. the same search made asynchronously in a Qt event loop, as the agent makes it | "
+                f"{ms(percentile(e, 50))} | {ms(percentile(e, 90))} | {ms(percentile(e, 99))} | {len(e)} | |")
+    beyond = {p: percentile(a, p) - percentile(b, p) - percentile(e, p) for p in (50, 90, 99)}
+    rows.append(f"| {tag} | a − (b + c′): the agent's share beyond that | {ms(beyond[50])} | {ms(beyond[90])} | {ms(beyond[99])} | | |")
     return rows
 
 
@@ -48,7 +53,7 @@ def main():
     out = pathlib.Path(sys.argv[1])
     runs = {}
     for name in ("one", "thousand"):
-        runs[name] = {k: samples(out / name / f"{k}.txt") for k in ("a", "b", "c", "startup-a", "startup-b", "startup-b-gui")}
+        runs[name] = {k: samples(out / name / f"{k}.txt") for k in ("a", "b", "c", "c-event-loop", "startup-a", "startup-b", "startup-b-gui")}
     memory = {k: int(v) for k, v in key_values(out / "memory.txt").items()}
     machine = key_values(out / "machine.txt")
 
@@ -88,12 +93,17 @@ def plot(out, runs):
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
 
-    labels = {"a": "a. tavro-agent via NetworkManager", "b": "b. null agent via NetworkManager", "c": "c. direct keyring search"}
-    colours = {"a": "tab:red", "b": "tab:blue", "c": "tab:green"}
+    labels = {
+        "a": "a. tavro-agent via NetworkManager",
+        "b": "b. null agent via NetworkManager",
+        "c": "c. direct keyring search",
+        "c-event-loop": "c′. the search in a Qt event loop",
+    }
+    colours = {"a": "tab:red", "b": "tab:blue", "c": "tab:green", "c-event-loop": "tab:olive"}
     figure, axes = plt.subplots(1, 2, figsize=(11, 4.2), sharey=True)
     for axis, (name, title) in zip(axes, (("one", "1 connection in the keyring"), ("thousand", "1,001 connections in the keyring"))):
         run = runs[name]
-        for k in "abc":
+        for k in ("a", "b", "c", "c-event-loop"):
             values = [v / 1000 for v in run[k]]
             fractions = [(i + 1) / len(values) for i in range(len(values))]
             axis.step(values, fractions, where="post", color=colours[k], label=labels[k])

@@ -126,7 +126,7 @@ struct Kind
 // One agent's turn: it alone is registered, and its requests alternate with
 // direct keyring searches, so that the keyring's figures share every moment
 // of both agents' turns.
-void runTurn(Kind &viaAgent, Kind &keyring, int warmup, int perRound)
+void runTurn(Kind &viaAgent, Kind &keyring, Kind &keyringInEventLoop, int warmup, int perRound)
 {
     const auto startup = viaAgent.agent->start();
     if (!startup) {
@@ -135,7 +135,11 @@ void runTurn(Kind &viaAgent, Kind &keyring, int warmup, int perRound)
     viaAgent.startup->add(*startup);
     for (int i = 0; i < warmup + perRound; ++i) {
         viaAgent.askOnce(i, i >= warmup);
-        keyring.askOnce(i, i >= warmup);
+        // Turn about, so that neither always follows the agent's request.
+        Kind &first = i % 2 ? keyring : keyringInEventLoop;
+        Kind &second = i % 2 ? keyringInEventLoop : keyring;
+        first.askOnce(i, i >= warmup);
+        second.askOnce(i, i >= warmup);
     }
     viaAgent.agent->stop();
 }
@@ -186,15 +190,22 @@ int latency(const QCommandLineParser &args)
     const auto viaNetworkManager = [&request] {
         return request.ask();
     };
-    const auto direct = [&search] {
+    const auto timed = [](const std::function<std::optional<QString>()> &find) {
         const auto begin = Clock::now();
-        const auto secret = search.find();
+        const auto secret = find();
         return std::pair { secret.value_or(QString()), std::chrono::duration_cast<microseconds>(Clock::now() - begin) };
+    };
+    const auto direct = [&search, &timed] {
+        return timed([&search] { return search.find(); });
+    };
+    const auto inEventLoop = [&search, &timed] {
+        return timed([&search] { return search.findInEventLoop(); });
     };
     Kind kinds[] = {
         { QStringLiteral("a"), viaNetworkManager, *stored, &agent, {}, {} },
         { QStringLiteral("b"), viaNetworkManager, nullSecret, &nullAgent, {}, {} },
         { QStringLiteral("c"), direct, *stored, nullptr, {}, {} },
+        { QStringLiteral("c-event-loop"), inEventLoop, *stored, nullptr, {}, {} },
     };
     for (Kind &kind : kinds) {
         kind.latency = std::make_unique<Samples>(out.filePath(kind.name + QStringLiteral(".txt")));
@@ -205,8 +216,8 @@ int latency(const QCommandLineParser &args)
 
     // The agents take turns, first one, then the other first.
     for (int round = 0; round < rounds; ++round) {
-        runTurn(kinds[round % 2], kinds[2], warmup, perRound);
-        runTurn(kinds[(round + 1) % 2], kinds[2], warmup, perRound);
+        runTurn(kinds[round % 2], kinds[2], kinds[3], warmup, perRound);
+        runTurn(kinds[(round + 1) % 2], kinds[2], kinds[3], warmup, perRound);
         const auto startup = guiNullAgent.start();
         if (!startup) {
             fail(QStringLiteral("the null agent as a widgets application did not come up"));
