@@ -22,6 +22,12 @@ def percentile(values, p):
     return values[max(0, math.ceil(p / 100 * len(values)) - 1)]
 
 
+def floor_sums(run):
+    """Every b sample plus every c sample: the floor as a distribution, since
+    the median of a sum exceeds the sum of medians when latencies skew right."""
+    return [x + y for x in run["b"] for y in run["c"]]
+
+
 def key_values(path):
     return dict(line.split("=", 1) for line in path.read_text().splitlines() if "=" in line)
 
@@ -40,6 +46,9 @@ def latency_rows(tag, run, stored):
     ratio = {p: percentile(a, p) / (percentile(b, p) + percentile(c, p)) for p in (50, 90, 99)}
     own = {p: percentile(a, p) - percentile(b, p) - percentile(c, p) for p in (50, 90, 99)}
     rows.append(f"| {tag} | d. a / (b + c) | {ratio[50]:.3f} | {ratio[90]:.3f} | {ratio[99]:.3f} | | ≤ 1.05 at p50 |")
+    floor = sorted(floor_sums(run))
+    summed = {p: percentile(a, p) / percentile(floor, p) for p in (50, 90, 99)}
+    rows.append(f"| {tag} | d′. a against the distribution of b + c (every pair of samples) | {summed[50]:.3f} | {summed[90]:.3f} | {summed[99]:.3f} | | |")
     rows.append(f"| {tag} | agent's own share a − (b + c) | {ms(own[50])} | {ms(own[90])} | {ms(own[99])} | | |")
     e = run["c-event-loop"]
     rows.append(f"| {tag} | c′. the same search made asynchronously in a Qt event loop, as the agent makes it | "
@@ -107,8 +116,9 @@ def plot(out, runs):
             values = [v / 1000 for v in run[k]]
             fractions = [(i + 1) / len(values) for i in range(len(values))]
             axis.step(values, fractions, where="post", color=colours[k], label=labels[k])
-        floor = (percentile(run["b"], 50) + percentile(run["c"], 50)) / 1000
-        axis.axvline(floor, color="grey", linestyle=":", label="floor: p50(b) + p50(c)")
+        floor = sorted(floor_sums(run))
+        axis.step([v / 1000 for v in floor], [(i + 1) / len(floor) for i in range(len(floor))], where="post", color="grey",
+                  linestyle="--", label="floor: b + c, every pair of samples")
         axis.set_xscale("log")
         axis.set_title(title)
         axis.set_xlabel("latency (ms, log scale)")
