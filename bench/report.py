@@ -73,8 +73,9 @@ def main():
     requests = memory["requests"]
 
     print(f"Run of {machine['date']} on {machine['cpus']} × {machine['cpu']}, kernel {machine['kernel']}, "
-          f"NetworkManager {machine['networkmanager']}, gnome-keyring {machine['gnome_keyring']}; "
-          f"{machine['rounds']} rounds, each a turn of tavro-agent and one of the null agent with {machine['per_round']} timed requests, a direct keyring search after each request.")
+          f"load average {machine.get('load', 'not recorded')}; NetworkManager {machine['networkmanager']}, "
+          f"gnome-keyring {machine['gnome_keyring']}. {machine['rounds']} rounds, each a turn of tavro-agent and one of "
+          f"the null agent with {machine['per_round']} timed requests, each followed by a direct keyring search both ways (c, c′).")
     print()
     print("| | figure | p50 | p90 | p99 | n | target |")
     print("|---|---|---|---|---|---|---|")

@@ -89,6 +89,7 @@ if [ "$mode" = profile ]; then
 fi
 
 rounds=$1 per_round=$2 requests=$3
+load_before=$(cut -d' ' -f1 /proc/loadavg)
 step "a, b and c with one connection in the keyring: $rounds rounds, $per_round requests a turn"
 "${bench[@]}" latency "${common[@]}" --null-agent "$build/bench/tavro-null-agent" \
     --rounds "$rounds" --per-round "$per_round" --out "$out/one"
@@ -114,6 +115,7 @@ step "a, b and c with 1001 connections in the keyring"
     echo "cpus=$(nproc)"
     echo "cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
     echo "kernel=$(uname -r)"
+    echo "load=$load_before at the start, $(cut -d' ' -f1 /proc/loadavg) at the end"
     echo "networkmanager=$(NetworkManager --version)"
     echo "gnome_keyring=$(dpkg-query -W -f='${Version}' gnome-keyring)"
     echo "rounds=$rounds"
