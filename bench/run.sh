@@ -37,7 +37,14 @@ step "adding a WPA-PSK profile whose psk the agent owns"
 nmcli connection add type wifi con-name "$name" ssid bench-wifi connection.autoconnect no \
     wifi-sec.key-mgmt wpa-psk wifi-sec.psk "$psk" wifi-sec.psk-flags 1 >/dev/null
 uuid=$(nmcli -g connection.uuid connection show "$name")
-[ "$(secret-tool lookup connection-uuid "$uuid" setting-name 802-11-wireless-security setting-key psk)" = "$psk" ] || {
+stored_psk() {
+    secret-tool lookup connection-uuid "$uuid" setting-name 802-11-wireless-security setting-key psk
+}
+psk_stored() {
+    [ "$(stored_psk)" = "$psk" ]
+}
+# nmcli returns before the agent's answer to SaveSecrets has reached the keyring.
+wait_for 10 psk_stored || {
     echo "bench: the agent did not store the psk in the keyring" >&2
     exit 1
 }
@@ -105,7 +112,7 @@ step "a, b and c with 1001 connections in the keyring"
     --rounds "$rounds" --per-round "$per_round" --out "$out/thousand"
 
 # The agent's psk must have survived the null agent's answers.
-[ "$(secret-tool lookup connection-uuid "$uuid" setting-name 802-11-wireless-security setting-key psk)" = "$psk" ] || {
+psk_stored || {
     echo "bench: the profile's psk in the keyring changed during the run" >&2
     exit 1
 }
