@@ -188,6 +188,7 @@ std::optional<std::chrono::microseconds> AgentLauncher::start()
     const auto registeredAt = watch.wait(std::chrono::seconds(20));
     if (!registeredAt) {
         std::fprintf(stderr, "tavro-bench: %s did not register as %s\n", qPrintable(m_process.program()), qPrintable(m_agentId));
+        stop();
         return std::nullopt;
     }
     return std::chrono::duration_cast<std::chrono::microseconds>(*registeredAt - startedAt);

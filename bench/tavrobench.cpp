@@ -37,10 +37,15 @@ using std::chrono::microseconds;
 const QString agentId = QStringLiteral("tavroagent");
 const QString nullAgentId = QStringLiteral("tavronullagent");
 
+// Ends the run; unwinding stops any agent still running.
+struct Failure
+{
+    QString text;
+};
+
 [[noreturn]] void fail(const QString &text)
 {
-    std::fprintf(stderr, "tavro-bench: %s\n", qPrintable(text));
-    std::exit(1);
+    throw Failure { text };
 }
 
 // Settings.Connection.GetSecrets on one profile, as nmcli --show-secrets asks it.
@@ -312,17 +317,22 @@ int main(int argc, char **argv)
     parser.process(app);
 
     const QString command = parser.positionalArguments().value(0);
-    if (command == QLatin1String("latency")) {
-        return latency(parser);
-    }
-    if (command == QLatin1String("memory")) {
-        return memory(parser);
-    }
-    if (command == QLatin1String("ask")) {
-        return ask(parser);
-    }
-    if (command == QLatin1String("fill")) {
-        return fill(parser);
+    try {
+        if (command == QLatin1String("latency")) {
+            return latency(parser);
+        }
+        if (command == QLatin1String("memory")) {
+            return memory(parser);
+        }
+        if (command == QLatin1String("ask")) {
+            return ask(parser);
+        }
+        if (command == QLatin1String("fill")) {
+            return fill(parser);
+        }
+    } catch (const Failure &failure) {
+        std::fprintf(stderr, "tavro-bench: %s\n", qPrintable(failure.text));
+        return 1;
     }
     parser.showHelp(2);
 }
