@@ -202,6 +202,13 @@ void TavroSecretAgent::replyError(SecretRequest *request, Error error, const QSt
     request->errorText = explanation;
 }
 
+void TavroSecretAgent::endWithError(SecretRequest *request, Error error, const QString &explanation)
+{
+    replyError(request, error, explanation);
+    agentWarning() << explanation;
+    finishRequest(request);
+}
+
 void TavroSecretAgent::finishRequest(SecretRequest *request)
 {
     if (request->state == SecretRequest::Done) {
@@ -441,10 +448,7 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
         if ((flags & AllowInteraction) && found.serviceUnknown) {
             agentWarning() << "secret dbus failed";
         } else {
-            const QString text = QStringLiteral("read secret from keyring error msg: (") + found.error + QLatin1Char(')');
-            agentWarning() << text;
-            replyError(request, InternalError, text);
-            finishRequest(request);
+            endWithError(request, InternalError, QStringLiteral("read secret from keyring error msg: (") + found.error + QLatin1Char(')'));
             return;
         }
     }
@@ -733,10 +737,7 @@ void TavroSecretAgent::askSecretForWireless(SecretRequest *request)
 
     QVariantMap wirelessSecurityMap = connection.value(settingName);
     if (!hasText(wirelessSecurityMap, QStringLiteral("key-mgmt"))) {
-        const QString text = QStringLiteral("can not get wireless secret type.");
-        replyError(request, InvalidConnection, text);
-        agentWarning() << text;
-        finishRequest(request);
+        endWithError(request, InvalidConnection, QStringLiteral("can not get wireless secret type."));
         return;
     }
     const QString secretType = textOf(wirelessSecurityMap, QStringLiteral("key-mgmt"));
@@ -745,10 +746,7 @@ void TavroSecretAgent::askSecretForWireless(SecretRequest *request)
 
     const Continuation then = [this, request, connectMap, connectId] {
         if (request->secretMap.isEmpty()) {
-            const QString text = QStringLiteral("user cancel get wireless secret");
-            replyError(request, UserCanceled, text);
-            agentWarning() << text;
-            finishRequest(request);
+            endWithError(request, UserCanceled, QStringLiteral("user cancel get wireless secret"));
             return;
         }
         QVariantMap newSecurityMap = request->secretMap.value(wirelessSecuritySetting);
@@ -765,10 +763,7 @@ void TavroSecretAgent::askSecretForWireless(SecretRequest *request)
     } else if (secretType == QLatin1String("ieee8021x")) {
         askSecretForLeap(request, wirelessSecurityMap, settingName, connectId, then);
     } else {
-        const QString text = QStringLiteral("the secret type") + secretType + QStringLiteral("is undefined");
-        replyError(request, InvalidConnection, text);
-        agentWarning() << text;
-        finishRequest(request);
+        endWithError(request, InvalidConnection, QStringLiteral("the secret type") + secretType + QStringLiteral("is undefined"));
     }
 }
 
@@ -847,10 +842,7 @@ void TavroSecretAgent::askSecretForEnterpriceWireless(SecretRequest *request)
     // NetworkManager sends a string list; a lone string is taken as well.
     const QVariant eap = enterpriceSecurityMap.value(QStringLiteral("eap"));
     if (eap.userType() != QMetaType::QStringList && eap.userType() != QMetaType::QString) {
-        const QString text = QStringLiteral("can not get enterprice secret type.");
-        replyError(request, InvalidConnection, text);
-        agentWarning() << text;
-        finishRequest(request);
+        endWithError(request, InvalidConnection, QStringLiteral("can not get enterprice secret type."));
         return;
     }
     // One method only is recognised: a list of several reads as empty.
@@ -861,10 +853,7 @@ void TavroSecretAgent::askSecretForEnterpriceWireless(SecretRequest *request)
 
     const Continuation then = [this, request, connectMap, connectId, settingName] {
         if (request->secretMap.isEmpty()) {
-            const QString text = QStringLiteral("user cancel get enterprice wireless secret");
-            replyError(request, UserCanceled, text);
-            agentWarning() << text;
-            finishRequest(request);
+            endWithError(request, UserCanceled, QStringLiteral("user cancel get enterprice wireless secret"));
             return;
         }
         QVariantMap newSecurityMap = request->secretMap.value(settingName);
@@ -942,10 +931,7 @@ void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
     const NMVariantMapMap &connection = request->connection;
     const QVariantMap vpnSetingMap = connection.value(vpnSetting);
     if (vpnSetingMap.isEmpty()) {
-        const QString text = QStringLiteral("the VPN map of connection is invalide");
-        replyError(request, InvalidConnection, text);
-        agentWarning() << text;
-        finishRequest(request);
+        endWithError(request, InvalidConnection, QStringLiteral("the VPN map of connection is invalide"));
         return;
     }
 
@@ -970,10 +956,7 @@ void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
     pwdDialog->setPassword(vpnSecret.at(1));
     showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap, secretKey](bool accepted) {
         if (!accepted) {
-            const QString text = QStringLiteral("user canceled get vpn secret");
-            replyError(request, UserCanceled, text);
-            agentWarning() << text;
-            finishRequest(request);
+            endWithError(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
             return;
         }
         // The keyring's other secrets of this VPN go along unchanged.

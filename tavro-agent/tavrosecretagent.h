@@ -43,6 +43,8 @@ private:
     void replyError(SecretRequest *request, Error error, const QString &explanation);
     // Answers with the request's reply map, unless an error was the answer.
     void finishRequest(SecretRequest *request);
+    // Answers with the error, after a warning line of its explanation.
+    void endWithError(SecretRequest *request, Error error, const QString &explanation);
     void cancelRequest(SecretRequest *request);
 
     void searchSecrets(SecretRequest *request);
