@@ -86,22 +86,27 @@ NMStringMap vpnDataItems(const QVariant &data)
     return items;
 }
 
-std::optional<VpnSecret> vpnSecret(const QVariant &secrets)
+NMStringMap vpnSecrets(const QVariant &secrets)
 {
     if (const auto map = stringMap(secrets)) {
-        if (map->isEmpty()) {
-            return std::nullopt;
-        }
-        const auto entry = map->contains(QStringLiteral("password")) ? map->find(QStringLiteral("password")) : map->cbegin();
-        return VpnSecret { entry.key(), entry.value() };
+        return *map;
     }
-    // The value may hold "=" itself: the key ends at the first one.
     const QString secret = text(secrets);
     const int separator = secret.indexOf(QLatin1Char('='));
     if (separator < 0) {
+        return {};
+    }
+    return { { secret.left(separator), secret.mid(separator + 1) } };
+}
+
+std::optional<VpnSecret> vpnSecret(const QVariant &secrets)
+{
+    const NMStringMap all = vpnSecrets(secrets);
+    if (all.isEmpty()) {
         return std::nullopt;
     }
-    return VpnSecret { secret.left(separator), secret.mid(separator + 1) };
+    const auto entry = all.contains(QStringLiteral("password")) ? all.find(QStringLiteral("password")) : all.cbegin();
+    return VpnSecret { entry.key(), entry.value() };
 }
 
 } // namespace settingvalues

@@ -37,6 +37,11 @@ QStringList stringList(const QVariant &value);
 // and an item without "=" has an empty value.
 NMStringMap vpnDataItems(const QVariant &data);
 
+// Every secret of the VPN setting's "secrets", in either of its forms: the
+// a{ss} whole, or the text "key=value" as one entry whose key ends at the
+// first "=" (the value may hold "=" itself).
+NMStringMap vpnSecrets(const QVariant &secrets);
+
 // The one secret of the VPN setting's "secrets", in either of its forms: from
 // the a{ss}, the entry "password" or else the first; from the text
 // "key=value", the key up to the first "=" and the value after it.

@@ -47,6 +47,12 @@ QString textOf(const QVariantMap &setting, const QString &key)
     return settingvalues::text(setting.value(key));
 }
 
+// A value of the profile's "connection" setting: "uuid", "id" or "type".
+QString connectionText(const NMVariantMapMap &connection, const QString &key)
+{
+    return textOf(connection.value(QStringLiteral("connection")), key);
+}
+
 bool hasText(const QVariantMap &setting, const QString &key)
 {
     return setting.value(key).userType() == QMetaType::QString;
@@ -55,21 +61,6 @@ bool hasText(const QVariantMap &setting, const QString &key)
 std::optional<uint> flagsOf(const QVariantMap &setting, const QString &key)
 {
     return settingvalues::number(setting.value(key));
-}
-
-// Every secret of a VPN "secrets" value: the a{ss} whole, the text form's one
-// key=value pair split at its first "=" (the value may hold "=" itself).
-NMStringMap vpnSecretEntries(const QVariant &secrets)
-{
-    if (const auto map = settingvalues::stringMap(secrets)) {
-        return *map;
-    }
-    const QString text = settingvalues::text(secrets);
-    const int separator = text.indexOf(QLatin1Char('='));
-    if (separator < 0) {
-        return {};
-    }
-    return { { text.left(separator), text.mid(separator + 1) } };
 }
 
 // Whether the VPN "data" has an item with this key, without a word in the log.
@@ -111,7 +102,7 @@ bool promptAccepted(bool accepted, NMVariantMapMap &secretMap)
 // 802.1X also guards wired networks, whose prompt must not speak of Wi-Fi.
 TavroPasswordDialog::ConnectionKind enterpriseKind(const NMVariantMapMap &connection)
 {
-    const QString type = textOf(connection.value(QStringLiteral("connection")), QStringLiteral("type"));
+    const QString type = connectionText(connection, QStringLiteral("type"));
     return type == QLatin1String("802-3-ethernet") ? TavroPasswordDialog::Wired : TavroPasswordDialog::Wireless;
 }
 
@@ -349,7 +340,7 @@ void TavroSecretAgent::saveSecrets(SecretRequest *request)
 
 void TavroSecretAgent::deleteSecrets(SecretRequest *request)
 {
-    const QString connectUuid = textOf(request->connection.value(QStringLiteral("connection")), QStringLiteral("uuid"));
+    const QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
     const QPointer<SecretRequest> alive(request);
     TavroKeyring::clear(connectUuid, request->cancellable(), [this, alive](const QString &error) {
         if (!alive) {
@@ -425,7 +416,7 @@ void TavroSecretAgent::storePending(SecretRequest *request, Continuation then)
 
 void TavroSecretAgent::searchSecrets(SecretRequest *request)
 {
-    const QString connectUuid = textOf(request->connection.value(QStringLiteral("connection")), QStringLiteral("uuid"));
+    const QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
     const QPointer<SecretRequest> alive(request);
     const bool started = TavroKeyring::search(connectUuid, request->settingName, request->cancellable(), [this, alive](const KeyringSearch &found) {
         if (alive) {
@@ -442,7 +433,7 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
 {
     const QString &settingName = request->settingName;
     const uint flags = request->flags;
-    const QString connectType = textOf(request->connection.value(QStringLiteral("connection")), QStringLiteral("type"));
+    const QString connectType = connectionText(request->connection, QStringLiteral("type"));
 
     if (!found.error.isEmpty()) {
         if ((flags & AllowInteraction) && found.serviceUnknown) {
@@ -522,7 +513,7 @@ void TavroSecretAgent::promptUser(SecretRequest *request)
 void TavroSecretAgent::askForSecret(SecretRequest *request)
 {
     const NMVariantMapMap &connection = request->connection;
-    const QString connectType = textOf(connection.value(QStringLiteral("connection")), QStringLiteral("type"));
+    const QString connectType = connectionText(connection, QStringLiteral("type"));
     if (connectType == vpnType) {
         askSecretForVpn(request);
     } else if (!connection.value(enterpriseSetting).isEmpty()) {
@@ -647,7 +638,7 @@ void TavroSecretAgent::saveSecretForVpn(SecretRequest *request, QVariantMap &vpn
         return;
     }
     const QString passwordFlags = QStringLiteral("password-flags");
-    const NMStringMap secrets = vpnSecretEntries(vpnSetingMap.value(QStringLiteral("secrets")));
+    const NMStringMap secrets = settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets")));
     if (secrets.isEmpty()) {
         const QString flagsText = getVpnDataItemByKey(vpnSetingMap, passwordFlags);
         if (flagsText.isEmpty() || flagsText.toInt() != POLICY_AGENT_OWNED) {
@@ -680,13 +671,8 @@ void TavroSecretAgent::saveSecretForVpn(SecretRequest *request, QVariantMap &vpn
 
 QStringList TavroSecretAgent::getVpnPassword(QVariantMap &vpnMap)
 {
-    const NMStringMap secrets = vpnSecretEntries(vpnMap.value(QStringLiteral("secrets")));
-    if (secrets.isEmpty()) {
-        return {};
-    }
-    const QString password = QStringLiteral("password");
-    const auto entry = secrets.contains(password) ? secrets.find(password) : secrets.cbegin();
-    return { entry.key(), entry.value() };
+    const auto secret = settingvalues::vpnSecret(vpnMap.value(QStringLiteral("secrets")));
+    return secret ? QStringList { secret->key, secret->value } : QStringList();
 }
 
 QString TavroSecretAgent::getVpnDataItemByKey(QVariantMap &vpnMap, QString key)
@@ -948,7 +934,7 @@ void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
     }
     const QString secretKey = vpnSecret.at(0);
 
-    const QString vpnName = textOf(connection.value(QStringLiteral("connection")), QStringLiteral("id"));
+    const QString vpnName = connectionText(connection, QStringLiteral("id"));
     auto *pwdDialog = new TavroPasswordDialog(QString(), vpnName, nullptr);
     pwdDialog->setConnectionKind(TavroPasswordDialog::Vpn);
     // VPN passwords include short one-time codes.
@@ -960,7 +946,7 @@ void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
             return;
         }
         // The keyring's other secrets of this VPN go along unchanged.
-        NMStringMap secrets = vpnSecretEntries(request->secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
+        NMStringMap secrets = settingvalues::vpnSecrets(request->secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
         secrets.insert(secretKey, pwdDialog->getPassword());
         QVariantMap newVpnSetingMap = vpnSetingMap;
         newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(secrets));
