@@ -19,6 +19,7 @@
 #include <memory>
 
 class TavroPasswordDialog;
+class VpnAuthDialog;
 
 // One item a request is to write into the keyring.
 struct PendingStore
@@ -80,6 +81,8 @@ public:
     // The open prompt, and what its answer continues with.
     QPointer<TavroPasswordDialog> dialog;
     std::function<void(bool accepted)> promptFinished;
+    // A VPN plugin's auth dialog while its process runs.
+    QPointer<VpnAuthDialog> authDialog;
 
     QList<PendingStore> pendingStores;
     QSet<KeyringItemId> stored;

@@ -5,6 +5,7 @@
 #include "networkmanagerwatcher.h"
 #include "settingvalues.h"
 #include "tavropassworddialog.h"
+#include "vpnauthdialog.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDBusArgument>
@@ -227,6 +228,12 @@ void TavroSecretAgent::cancelRequest(SecretRequest *request)
         request->dialog->hide();
     }
     replyError(request, AgentCanceled, QStringLiteral("the request was canceled by NetworkManager"));
+    // A VPN plugin's auth dialog is ended first: the request ends once its
+    // process has gone, so that none outlives it.
+    if (request->authDialog) {
+        request->authDialog->cancel();
+        return;
+    }
     finishRequest(request);
 }
 
@@ -912,51 +919,181 @@ void TavroSecretAgent::askSecretWithIdentityAndPassword(
 // ---------------------------------------------------------------------------
 // VPN prompting
 
+namespace {
+
+// What is known of a VPN's secrets: the profile's own, and over them what the keyring gave.
+NMStringMap knownVpnSecrets(const NMVariantMapMap &secretMap, const QVariantMap &vpnSetingMap)
+{
+    NMStringMap known = settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets")));
+    const NMStringMap stored = settingvalues::vpnSecrets(secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        known.insert(it.key(), it.value());
+    }
+    return known;
+}
+
+// The secrets whose "<key>-flags" in the VPN data make them the user's to
+// give: agent-owned or not saved, and needed.
+QStringList userVpnSecretKeys(const QVariant &data)
+{
+    const QString suffix = QStringLiteral("-flags");
+    const NMStringMap items = settingvalues::vpnDataItems(data);
+    QStringList keys;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        if (!it.key().endsWith(suffix) || it.key().size() == suffix.size()) {
+            continue;
+        }
+        bool isNumber = false;
+        const uint flags = it.value().toUInt(&isNumber);
+        if (isNumber && (flags & (POLICY_AGENT_OWNED | POLICY_NOT_SAVED)) && !(flags & POLICY_NOT_REQUIRED)) {
+            keys.append(it.key().chopped(suffix.size()));
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
 void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
 {
-    const NMVariantMapMap &connection = request->connection;
-    const QVariantMap vpnSetingMap = connection.value(vpnSetting);
+    const QVariantMap vpnSetingMap = request->connection.value(vpnSetting);
     if (vpnSetingMap.isEmpty()) {
         endWithError(request, InvalidConnection, QStringLiteral("the VPN map of connection is invalide"));
         return;
     }
-
-    // The keyring's answer first, then the connection's own secret.
-    QVariantMap vpnSecretMap = request->secretMap.value(vpnSetting);
-    QStringList vpnSecret = getVpnPassword(vpnSecretMap);
-    if (vpnSecret.size() < 2) {
-        QVariantMap ownSetting = vpnSetingMap;
-        vpnSecret = getVpnPassword(ownSetting);
+    // The plugin knows its secrets and what to call them; our own prompt is
+    // for a VPN whose plugin is not installed.
+    const std::optional<VpnPlugin> plugin = VpnAuthDialog::findPlugin(textOf(vpnSetingMap, QStringLiteral("service-type")));
+    if (plugin) {
+        runVpnAuthDialog(request, *plugin, vpnSetingMap);
+    } else {
+        askVpnSecretsGeneric(request, vpnSetingMap);
     }
-    // Neither names a secret: ask for NetworkManager's usual VPN password key.
-    if (vpnSecret.size() < 2) {
-        vpnSecret = QStringList { QStringLiteral("password"), QString() };
-    }
-    const QString secretKey = vpnSecret.at(0);
+}
 
-    const QString vpnName = connectionText(connection, QStringLiteral("id"));
-    auto *pwdDialog = new TavroPasswordDialog(QString(), vpnName, nullptr);
+void TavroSecretAgent::askVpnSecretsGeneric(SecretRequest *request, const QVariantMap &vpnSetingMap)
+{
+    const NMStringMap known = knownVpnSecrets(request->secretMap, vpnSetingMap);
+    QStringList keys = userVpnSecretKeys(vpnSetingMap.value(QStringLiteral("data")));
+    if (keys.isEmpty()) {
+        // Nothing marked: the secret the keyring or the profile names, else
+        // NetworkManager's usual VPN password key.
+        QVariantMap vpnSecretMap = request->secretMap.value(vpnSetting);
+        QStringList vpnSecret = getVpnPassword(vpnSecretMap);
+        if (vpnSecret.size() < 2) {
+            QVariantMap ownSetting = vpnSetingMap;
+            vpnSecret = getVpnPassword(ownSetting);
+        }
+        keys.append(vpnSecret.size() < 2 ? QStringLiteral("password") : vpnSecret.at(0));
+    }
+    DialogForm form;
+    for (const QString &key : qAsConst(keys)) {
+        form.fields.append({ key, key, known.value(key), true, QString() });
+    }
+
+    auto *pwdDialog = new TavroPasswordDialog(form, connectionText(request->connection, QStringLiteral("id")), nullptr);
     pwdDialog->setConnectionKind(TavroPasswordDialog::Vpn);
-    // VPN passwords include short one-time codes.
-    pwdDialog->setPasswordMinimumLength(1);
-    pwdDialog->setPassword(vpnSecret.at(1));
-    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap, secretKey](bool accepted) {
+    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap](bool accepted) {
         if (!accepted) {
             endWithError(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
             return;
         }
         // The keyring's other secrets of this VPN go along unchanged.
         NMStringMap secrets = settingvalues::vpnSecrets(request->secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
-        secrets.insert(secretKey, pwdDialog->getPassword());
-        QVariantMap newVpnSetingMap = vpnSetingMap;
-        newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(secrets));
-        request->secretMap.insert(vpnSetting, newVpnSetingMap);
-
-        const QVariantMap connectMap = request->connection.value(QStringLiteral("connection"));
-        QString connectUuid = textOf(connectMap, QStringLiteral("uuid"));
-        QString connectId = textOf(connectMap, QStringLiteral("id"));
-        saveSecretForVpn(request, newVpnSetingMap, connectId, connectUuid);
-        agentDebug() << "vpn password:" << hiddenSecret;
-        storeAndAnswer(request);
+        const QMap<QString, QString> typed = pwdDialog->fieldValues();
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            secrets.insert(it.key(), it.value());
+        }
+        answerVpn(request, vpnSetingMap, secrets);
     });
+}
+
+void TavroSecretAgent::runVpnAuthDialog(SecretRequest *request, const VpnPlugin &plugin, const QVariantMap &vpnSetingMap)
+{
+    VpnAuthInput input;
+    input.uuid = connectionText(request->connection, QStringLiteral("uuid"));
+    input.name = connectionText(request->connection, QStringLiteral("id"));
+    input.data = settingvalues::vpnDataItems(vpnSetingMap.value(QStringLiteral("data")));
+    input.secrets = knownVpnSecrets(request->secretMap, vpnSetingMap);
+    input.hints = request->hints;
+    input.allowInteraction = request->flags & AllowInteraction;
+    input.requestNew = request->flags & RequestNew;
+
+    // A child of the request: a request that goes takes its process along.
+    auto *authDialog = new VpnAuthDialog(plugin, request);
+    request->authDialog = authDialog;
+    connect(authDialog, &VpnAuthDialog::finished, this, [this, request, authDialog, vpnSetingMap](VpnAuthDialog::Outcome outcome) {
+        request->authDialog.clear();
+        authDialog->deleteLater();
+        agentDebug() << "VPN auth dialog" << authDialog->program() << "ended:" << authDialog->exitDescription() << "after" << authDialog->runTimeMs() << "ms";
+        switch (outcome) {
+        case VpnAuthDialog::Described:
+            askVpnPluginForm(request, authDialog->form(), vpnSetingMap);
+            break;
+        case VpnAuthDialog::Answered:
+            answerVpn(request, vpnSetingMap, authDialog->secrets());
+            break;
+        case VpnAuthDialog::UserCanceled:
+            endWithError(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
+            break;
+        case VpnAuthDialog::Failed:
+            endWithError(
+                request,
+                InternalError,
+                QStringLiteral("the VPN auth dialog %1 %2 after %3 ms").arg(authDialog->program(), authDialog->explanation()).arg(authDialog->runTimeMs()));
+            break;
+        case VpnAuthDialog::Canceled:
+            finishRequest(request);
+            break;
+        }
+    });
+    agentDebug() << "VPN auth dialog" << plugin.authDialog << (plugin.externalUi ? "describes the secrets" : "asks in its own window");
+    authDialog->start(input);
+}
+
+void TavroSecretAgent::askVpnPluginForm(SecretRequest *request, const VpnAuthForm &form, const QVariantMap &vpnSetingMap)
+{
+    // Every secret the plugin gave a value goes along, asked or not.
+    NMStringMap given;
+    DialogForm dialogForm { form.title, form.description, {} };
+    for (const VpnSecretEntry &entry : form.entries) {
+        if (entry.shouldAsk) {
+            dialogForm.fields.append({ entry.key, entry.label, entry.value, entry.isSecret, QString() });
+        } else if (!entry.value.isEmpty()) {
+            given.insert(entry.key, entry.value);
+        }
+    }
+    if (dialogForm.fields.isEmpty()) {
+        answerVpn(request, vpnSetingMap, given);
+        return;
+    }
+
+    auto *pwdDialog = new TavroPasswordDialog(dialogForm, connectionText(request->connection, QStringLiteral("id")), nullptr);
+    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap, given](bool accepted) {
+        if (!accepted) {
+            endWithError(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
+            return;
+        }
+        NMStringMap secrets = given;
+        const QMap<QString, QString> typed = pwdDialog->fieldValues();
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            if (!it.value().isEmpty()) {
+                secrets.insert(it.key(), it.value());
+            }
+        }
+        answerVpn(request, vpnSetingMap, secrets);
+    });
+}
+
+void TavroSecretAgent::answerVpn(SecretRequest *request, const QVariantMap &vpnSetingMap, const NMStringMap &secrets)
+{
+    QVariantMap newVpnSetingMap = vpnSetingMap;
+    newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(secrets));
+    request->secretMap.insert(vpnSetting, newVpnSetingMap);
+
+    QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
+    QString connectId = connectionText(request->connection, QStringLiteral("id"));
+    saveSecretForVpn(request, newVpnSetingMap, connectId, connectUuid);
+    agentDebug() << "vpn password:" << hiddenSecret;
+    storeAndAnswer(request);
 }

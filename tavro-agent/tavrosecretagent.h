@@ -13,6 +13,8 @@
 
 class NetworkManagerWatcher;
 class TavroPasswordDialog;
+struct VpnAuthForm;
+struct VpnPlugin;
 
 // NetworkManager's secret agent: answers its secret requests from the user's
 // keyring or by asking the user, and keeps agent-owned secrets in the keyring.
@@ -103,6 +105,14 @@ private:
                                           Continuation then);
 
     void askSecretForVpn(SecretRequest *request);
+    // Without a plugin: our own prompt for every secret the data marks as
+    // the user's.
+    void askVpnSecretsGeneric(SecretRequest *request, const QVariantMap &vpnSetingMap);
+    // The plugin's auth dialog; the request ends or prompts once its process is gone.
+    void runVpnAuthDialog(SecretRequest *request, const VpnPlugin &plugin, const QVariantMap &vpnSetingMap);
+    void askVpnPluginForm(SecretRequest *request, const VpnAuthForm &form, const QVariantMap &vpnSetingMap);
+    // The VPN setting with these secrets goes to NetworkManager; the agent-owned ones into the keyring.
+    void answerVpn(SecretRequest *request, const QVariantMap &vpnSetingMap, const NMStringMap &secrets);
 
     QMap<QString, QString> enterpriceInfo;
     QMap<QString, QString> wirelessInfo;
