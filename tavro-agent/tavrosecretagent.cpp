@@ -8,6 +8,7 @@
 #include "vpnauthdialog.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMetaType>
@@ -988,7 +989,9 @@ void TavroSecretAgent::askVpnSecretsGeneric(SecretRequest *request, const QVaria
     }
     DialogForm form;
     for (const QString &key : qAsConst(keys)) {
-        form.fields.append({ key, key, known.value(key), true, QString() });
+        // The usual key keeps the word the password dialog shows for it, in the user's language.
+        const QString label = key == QLatin1String("password") ? QCoreApplication::translate("TavroPasswordDialog", "password") : key;
+        form.fields.append({ key, label, known.value(key), true, QString() });
     }
 
     auto *pwdDialog = new TavroPasswordDialog(form, connectionText(request->connection, QStringLiteral("id")), nullptr);

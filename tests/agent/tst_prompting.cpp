@@ -19,7 +19,8 @@ const QString invalidConnectionError = agentErrors + QStringLiteral("InvalidConn
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
 const QString enterprise = QStringLiteral("802-1x");
 const QString vpn = QStringLiteral("vpn");
-const QString openVpn = QStringLiteral("org.freedesktop.NetworkManager.openvpn");
+// No plugin is installed for this service, so the agent asks itself.
+const QString pluginlessVpn = QStringLiteral("org.tavro.test.without-plugin");
 const QString wifiName = QStringLiteral("Cafe");
 const QString vpnName = QStringLiteral("Office");
 // Every secret of this test carries the marker, so that one look at the log finds any of them.
@@ -66,11 +67,11 @@ QVariant stringMap(const NMStringMap &map)
     return QVariant::fromValue(map);
 }
 
-// An OpenVPN setting as NetworkManager sends it: "data" and "secrets" as a{ss}.
-QVariantMap openVpnSetting(const QString &passwordFlags, const NMStringMap &secrets = {})
+// A VPN setting as NetworkManager sends it: "data" and "secrets" as a{ss}.
+QVariantMap pluginlessVpnSetting(const QString &passwordFlags, const NMStringMap &secrets = {})
 {
     QVariantMap setting {
-        { QStringLiteral("service-type"), openVpn },
+        { QStringLiteral("service-type"), pluginlessVpn },
         { QStringLiteral("user-name"), QStringLiteral("hank") },
         { QStringLiteral("data"),
           stringMap({ { QStringLiteral("connection-type"), QStringLiteral("password") },
@@ -136,7 +137,7 @@ QString wifiLabel(const QString &settingName, const QString &key)
 
 QString vpnLabel(const QString &key)
 {
-    return QStringLiteral("VPN") + key + QStringLiteral("secret for") + vpnName + openVpn + QStringLiteral("/vpn");
+    return QStringLiteral("VPN") + key + QStringLiteral("secret for") + vpnName + pluginlessVpn + QStringLiteral("/vpn");
 }
 
 // One keyring item as "setting-name/setting-key = secret | label".
@@ -210,6 +211,8 @@ private Q_SLOTS:
     void answered();
     void vpnAnswered_data();
     void vpnAnswered();
+    void vpnAsksEveryMarkedSecret_data();
+    void vpnAsksEveryMarkedSecret();
     void promptSaysWhatAsks_data();
     void promptSaysWhatAsks();
     void cancelled_data();
@@ -482,19 +485,18 @@ void TestPrompting::vpnAnswered_data()
         // A one-time code: shorter than a Wi-Fi key, and confirmed as the keyring gave it.
         const QString code = QStringLiteral("k7q2x9");
         QTest::newRow("from the keyring's entry, short code confirmed")
-            << vpnProfile(openVpnSetting(QStringLiteral("1"), { { password, QStringLiteral("made-up-vpn-own") } })) << password + QLatin1Char('=') + code
+            << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"), { { password, QStringLiteral("made-up-vpn-own") } })) << password + QLatin1Char('=') + code
             << code << QString() << NMStringMap { { password, code } } << QStringList { keyringEntry(vpn, password, code, vpnLabel(password)) };
     }
     {
-        const QString certPass = QStringLiteral("cert-pass");
-        const QString typed = QStringLiteral("made-up-cert-new");
+        const QString typed = QStringLiteral("made-up-vpn-new");
         QTest::newRow("from the connection's own a{ss}, not saved")
-            << vpnProfile(openVpnSetting(QStringLiteral("2"), { { certPass, QStringLiteral("made-up-cert-old") } })) << QString()
-            << QStringLiteral("made-up-cert-old") << typed << NMStringMap { { certPass, typed } } << QStringList();
+            << vpnProfile(pluginlessVpnSetting(QStringLiteral("2"), { { password, QStringLiteral("made-up-vpn-old") } })) << QString()
+            << QStringLiteral("made-up-vpn-old") << typed << NMStringMap { { password, typed } } << QStringList();
     }
     {
         const QVariantMap textForm {
-            { QStringLiteral("service-type"), openVpn },
+            { QStringLiteral("service-type"), pluginlessVpn },
             { QStringLiteral("data"), QStringLiteral("remote=vpn.example.test,password-flags=1") },
             { QStringLiteral("secrets"), QStringLiteral("password=made-up-text-old") },
         };
@@ -506,7 +508,7 @@ void TestPrompting::vpnAnswered_data()
     {
         const QString typed = QStringLiteral("made-up-vpn-first");
         QTest::newRow("from neither, asks for password")
-            << vpnProfile(openVpnSetting(QStringLiteral("1"))) << QString() << QString() << typed << NMStringMap { { password, typed } }
+            << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"))) << QString() << QString() << typed << NMStringMap { { password, typed } }
             << QStringList { keyringEntry(vpn, password, typed, vpnLabel(password)) };
     }
 }
@@ -566,6 +568,75 @@ void TestPrompting::vpnAnswered()
     QVERIFY2(m_log->linesContaining(secret).isEmpty(), qPrintable(m_log->linesContaining(secret).join(QLatin1Char('\n'))));
 }
 
+void TestPrompting::vpnAsksEveryMarkedSecret_data()
+{
+    QTest::addColumn<NMStringMap>("data");
+    QTest::addColumn<NMStringMap>("ownSecrets");
+    // One row of the form each: its label, what it shows, what is typed.
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("keyring");
+
+    const QString password = QStringLiteral("password");
+    const QString certPass = QStringLiteral("cert-pass");
+    const QString remote = QStringLiteral("remote");
+    const QString host = QStringLiteral("vpn.example.test");
+    const QString typedPassword = QStringLiteral("made-up-pw-typed");
+    QTest::newRow("agent-owned and not saved, each by its key; not required and system-owned not asked")
+        << NMStringMap { { remote, host },
+                         { QStringLiteral("password-flags"), QStringLiteral("1") },
+                         { QStringLiteral("cert-pass-flags"), QStringLiteral("2") },
+                         { QStringLiteral("otp-flags"), QStringLiteral("5") },
+                         { QStringLiteral("http-proxy-password-flags"), QStringLiteral("0") } }
+        << NMStringMap { { certPass, QStringLiteral("made-up-cert-old") } } << QStringList { certPass, password }
+        << QStringList { QStringLiteral("made-up-cert-old"), QString() } << QStringList { QStringLiteral("made-up-cert-typed"), typedPassword }
+        << QStringList { keyringEntry(vpn, password, typedPassword, vpnLabel(password)) };
+    QTest::newRow("nothing marked: the secret the connection names")
+        << NMStringMap { { remote, host } } << NMStringMap { { certPass, QStringLiteral("made-up-cert-named") } } << QStringList { certPass }
+        << QStringList { QStringLiteral("made-up-cert-named") } << QStringList { QStringLiteral("made-up-cert-retyped") } << QStringList();
+}
+
+void TestPrompting::vpnAsksEveryMarkedSecret()
+{
+    QFETCH(NMStringMap, data);
+    QFETCH(NMStringMap, ownSecrets);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, keyring);
+
+    const NMVariantMapMap profile = vpnProfile({ { QStringLiteral("service-type"), pluginlessVpn },
+                                                 { QStringLiteral("data"), stringMap(data) },
+                                                 { QStringLiteral("secrets"), stringMap(ownSecrets) } });
+    const QString uuid = track(profile);
+    QStringList seenLabels;
+    QStringList seenValues;
+    QStringList kinds;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        FormDriver form(dialog.dialog());
+        seenLabels = form.labels();
+        seenValues = form.values();
+        kinds = form.kinds();
+        for (int row = 0; row < form.rowCount() && row < typed.size(); ++row) {
+            form.type(row, typed.at(row));
+        }
+        confirm(dialog);
+    });
+
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, {}, allowInteraction);
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(seenLabels, labels);
+    QCOMPARE(seenValues, shown);
+    QCOMPARE(kinds.count(QStringLiteral("secret")), labels.size());
+    NMStringMap replied;
+    for (int row = 0; row < labels.size(); ++row) {
+        replied.insert(labels.at(row), typed.at(row));
+    }
+    QCOMPARE(describeValue(answer.secrets.value(vpn).value(QStringLiteral("secrets"))), describeStringMap(replied));
+    QCOMPARE(keyringOf(uuid), keyring);
+}
+
 void TestPrompting::promptSaysWhatAsks_data()
 {
     QTest::addColumn<NMVariantMapMap>("profile");
@@ -597,7 +668,7 @@ void TestPrompting::promptSaysWhatAsks_data()
     QTest::newRow("802.1X over Wi-Fi") << wifiProfile(enterprise, peap) << enterprise << wifiTitle << wifiTip;
     QTest::newRow("wired 802.1X, PEAP") << wired(peap) << enterprise << wiredTitle << wiredTip;
     QTest::newRow("wired 802.1X, TLS key password") << wired(tls) << enterprise << wiredTitle << wiredTip;
-    QTest::newRow("VPN") << vpnProfile(openVpnSetting(QStringLiteral("1"))) << vpn << QStringLiteral("VPN authentication required")
+    QTest::newRow("VPN") << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"))) << vpn << QStringLiteral("VPN authentication required")
                          << QStringLiteral("VPN connection Office needs password");
 }
 
@@ -661,9 +732,9 @@ void TestPrompting::cancelled_data()
                                                   { QStringLiteral("identity"), QStringLiteral("frank") },
                                                   { QStringLiteral("private-key-password-flags"), 1u } })
                                  << enterprise << QString() << true << enterprice;
-    QTest::newRow("VPN, Cancel") << vpnProfile(openVpnSetting(QStringLiteral("1"))) << vpn << QString() << false << vpnText;
+    QTest::newRow("VPN, Cancel") << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"))) << vpn << QString() << false << vpnText;
     QTest::newRow("VPN with a stored password, Escape")
-        << vpnProfile(openVpnSetting(QStringLiteral("1"))) << vpn << QStringLiteral("password") << true << vpnText;
+        << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"))) << vpn << QStringLiteral("password") << true << vpnText;
 }
 
 void TestPrompting::cancelled()
@@ -751,10 +822,10 @@ void TestPrompting::prefill_data()
                          { QStringLiteral("identity"), QStringLiteral("frank") },
                          { QStringLiteral("private-key-password"), own } })
         << enterprise << QStringLiteral("private-key-password") << QString() << QStringLiteral("private-key-password") << QStringLiteral("frank") << own;
-    QTest::newRow("VPN: the keyring's value wins") << vpnProfile(openVpnSetting(QStringLiteral("1"), { { password, own } })) << vpn << password << fromKeyring
-                                                   << password << QString() << fromKeyring;
+    QTest::newRow("VPN: the keyring's value wins") << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"), { { password, own } })) << vpn << password
+                                                   << fromKeyring << password << QString() << fromKeyring;
     QTest::newRow("VPN: a keyring item without setting-key falls back")
-        << vpnProfile(openVpnSetting(QStringLiteral("1"), { { password, own } })) << vpn << keylessItem << fromKeyring << password << QString() << own;
+        << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"), { { password, own } })) << vpn << keylessItem << fromKeyring << password << QString() << own;
 }
 
 void TestPrompting::prefill()
@@ -794,7 +865,7 @@ void TestPrompting::minimumLength_data()
     QTest::newRow("WPA-PSK: 8") << wifiProfile(wirelessSecurity, { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") } }) << wirelessSecurity << 8;
     QTest::newRow("SAE: 8") << wifiProfile(wirelessSecurity, { { QStringLiteral("key-mgmt"), QStringLiteral("sae") } }) << wirelessSecurity << 8;
     QTest::newRow("WEP: 1") << wifiProfile(wirelessSecurity, { { QStringLiteral("key-mgmt"), QStringLiteral("none") } }) << wirelessSecurity << 1;
-    QTest::newRow("VPN: 1") << vpnProfile(openVpnSetting(QStringLiteral("0"))) << vpn << 1;
+    QTest::newRow("VPN: 1") << vpnProfile(pluginlessVpnSetting(QStringLiteral("0"))) << vpn << 1;
 }
 
 void TestPrompting::minimumLength()

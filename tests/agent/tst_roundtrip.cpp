@@ -248,18 +248,23 @@ void TestRoundTrip::everySecret()
 // back with the typed one, unchanged.
 void TestRoundTrip::vpnPromptKeepsTheOtherSecrets()
 {
+    // No plugin is installed for it: the agent's own prompt asks for both
+    // agent-owned secrets, pre-filled from the keyring.
+    const QString service = QStringLiteral("org.tavro.test.without-plugin");
     const NMStringMap data { { QStringLiteral("password-flags"), QStringLiteral("1") }, { QStringLiteral("cert-pass-flags"), QStringLiteral("1") } };
     const NMStringMap secrets { { QStringLiteral("password"), QStringLiteral("made-up-old-pw") },
                                 { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert-pass") } };
-    const NMVariantMapMap profile = vpnProfile(openVpn, data, secrets, Form::Dict, Form::Dict);
+    const NMVariantMapMap profile = vpnProfile(service, data, secrets, Form::Dict, Form::Dict);
     const QString uuid = profile.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
     NetworkManagerSide &networkManager = m_agent->networkManager();
     QVERIFY(!networkManager.saveSecrets(profile).isError());
 
-    QString prefilled;
+    QStringList prefilled;
     const DialogScript script([&prefilled](PasswordDialogDriver &dialog) {
-        prefilled = dialog.password();
-        dialog.typePassword(QStringLiteral("made-up-new-pw"));
+        FormDriver form(dialog.dialog());
+        prefilled = form.labels() + form.values();
+        // The password is changed, the certificate password left as it is.
+        form.type(1, QStringLiteral("made-up-new-pw"));
         dialog.clickConnect();
     });
     NMVariantMapMap bare = profile;
@@ -267,15 +272,16 @@ void TestRoundTrip::vpnPromptKeepsTheOtherSecrets()
     const uint allowInteractionRequestNew = NetworkManager::SecretAgent::AllowInteraction | NetworkManager::SecretAgent::RequestNew;
     const AgentReply reply = networkManager.getSecrets(bare, vpn, {}, allowInteractionRequestNew);
     QCOMPARE(script.dialogsSeen(), 1);
-    QCOMPARE(prefilled, QStringLiteral("made-up-old-pw"));
+    QCOMPARE(prefilled,
+             QStringList({ QStringLiteral("cert-pass"), QStringLiteral("password"), QStringLiteral("made-up-cert-pass"), QStringLiteral("made-up-old-pw") }));
     const NMStringMap expected { { QStringLiteral("password"), QStringLiteral("made-up-new-pw") },
                                  { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert-pass") } };
     QCOMPARE(repliedSecrets(reply, vpn), expected);
     QCOMPARE(TestKeyring::itemsOf(uuid),
              expectedItems(uuid,
                            vpn,
-                           { vpnSecret(QStringLiteral("cert-pass"), QStringLiteral("made-up-cert-pass")),
-                             vpnSecret(QStringLiteral("password"), QStringLiteral("made-up-new-pw")) }));
+                           { vpnSecret(QStringLiteral("cert-pass"), QStringLiteral("made-up-cert-pass"), service),
+                             vpnSecret(QStringLiteral("password"), QStringLiteral("made-up-new-pw"), service) }));
     QVERIFY(TestKeyring::removeItemsOf(uuid));
 }
 

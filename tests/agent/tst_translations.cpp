@@ -123,7 +123,7 @@ void TestTranslations::prompts_data()
                                          QStringLiteral("Büro VPN"),
                                          vpn,
                                          { { vpn,
-                                             { { QStringLiteral("service-type"), QStringLiteral("org.freedesktop.NetworkManager.openvpn") },
+                                             { { QStringLiteral("service-type"), QStringLiteral("org.tavro.test.without-plugin") },
                                                { QStringLiteral("data"),
                                                  QVariant::fromValue(NMStringMap { { QStringLiteral("password-flags"), QStringLiteral("1") } }) } } } })
                                   << vpn << texts.vpnTitle << texts.vpnTip;

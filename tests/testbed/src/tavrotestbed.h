@@ -8,6 +8,7 @@
 #include "agentcaller.h"
 #include "agentprocess.h"
 #include "busmonitor.h"
+#include "formdriver.h"
 #include "inprocessagent.h"
 #include "lockedcollection.h"
 #include "logcapture.h"

@@ -1,0 +1,424 @@
+// VPN secrets through a plugin's auth dialog (our fake one, found through a
+// plugin description as NetworkManager's own are): what the agent tells it,
+// the form it shows from the plugin's description, what goes to
+// NetworkManager and into the keyring, and how a failing, cancelled or
+// closed auth dialog ends the request.
+#include "tavrotestbed.h"
+
+#include <NetworkManagerQt/SecretAgent>
+
+#include <QDBusArgument>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+using namespace testbed;
+
+namespace {
+const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
+const QString vpn = QStringLiteral("vpn");
+const QString describedService = QStringLiteral("org.tavro.test.described");
+const QString ownWindowService = QStringLiteral("org.tavro.test.ownwindow");
+const QString vpnName = QStringLiteral("Büro VPN");
+const uint allowInteraction = NetworkManager::SecretAgent::AllowInteraction;
+const uint requestNew = NetworkManager::SecretAgent::RequestNew;
+
+// vpnc's two secrets, with the user name asked as well and a secret not to ask.
+const QByteArray vpncLike = QByteArrayLiteral("[VPN Plugin UI]\n"
+                                              "Version=2\n"
+                                              "Description=Sie müssen sich für „Büro VPN“ anmelden.\n"
+                                              "Title=Authenticate VPN\n"
+                                              "\n"
+                                              "[Xauth username]\n"
+                                              "Value=hank\n"
+                                              "Label=Benutzername\n"
+                                              "IsSecret=false\n"
+                                              "ShouldAsk=true\n"
+                                              "\n"
+                                              "[Xauth password]\n"
+                                              "Value=\n"
+                                              "Label=Пароль\n"
+                                              "IsSecret=true\n"
+                                              "ShouldAsk=true\n"
+                                              "\n"
+                                              "[IPSec secret]\n"
+                                              "Value=made-up-group-stored\n"
+                                              "Label=组密码\n"
+                                              "IsSecret=true\n"
+                                              "ShouldAsk=true\n"
+                                              "\n"
+                                              "[cert-pass]\n"
+                                              "Value=made-up-cert-kept\n"
+                                              "Label=Certificate password\n"
+                                              "IsSecret=true\n"
+                                              "ShouldAsk=false\n");
+
+NMVariantMapMap vpnProfile(const QString &service, const NMStringMap &data, const NMStringMap &secrets = {})
+{
+    QVariantMap setting { { QStringLiteral("service-type"), service }, { QStringLiteral("data"), QVariant::fromValue(data) } };
+    if (!secrets.isEmpty()) {
+        setting.insert(QStringLiteral("secrets"), QVariant::fromValue(secrets));
+    }
+    return connectionProfile(QUuid::createUuid().toString(QUuid::WithoutBraces), vpnName, vpn, { { vpn, setting } });
+}
+
+QString uuidOf(const NMVariantMapMap &profile)
+{
+    return profile.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString();
+}
+
+NMStringMap repliedSecrets(const AgentReply &reply)
+{
+    const QVariant value = reply.secrets.value(vpn).value(QStringLiteral("secrets"));
+    const auto argument = value.value<QDBusArgument>();
+    return argument.currentSignature() == QLatin1String("a{ss}") ? qdbus_cast<NMStringMap>(argument) : NMStringMap();
+}
+
+// "key = secret" of each keyring item of the connection.
+QStringList keyringOf(const QString &uuid)
+{
+    QStringList entries;
+    const QList<KeyringItem> items = TestKeyring::itemsOf(uuid);
+    for (const KeyringItem &item : items) {
+        entries.append(item.attributes.value(QStringLiteral("setting-key")) + QStringLiteral(" = ") + item.secret);
+    }
+    entries.sort();
+    return entries;
+}
+
+bool processGone(qint64 pid)
+{
+    // A zombie keeps its /proc entry until it is reaped.
+    return pid > 0 && !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+QString errorOf(const AgentReply &reply)
+{
+    return reply.errorName + QLatin1Char(' ') + reply.errorMessage;
+}
+} // namespace
+
+class TestVpnPlugins : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void pluginForm();
+    void nothingToAsk();
+    void ownWindow();
+    void authDialogFails_data();
+    void authDialogFails();
+    void cancelEndsTheProcess();
+    void onePromptAtATime();
+
+private:
+    void setFake(const QByteArray &mode, const QByteArray &output = QByteArray());
+    QStringList recordLines() const;
+    QList<qint64> recordedPids() const;
+    QString track(const NMVariantMapMap &profile);
+
+    QTemporaryDir m_dir;
+    QString m_record;
+    QString m_output;
+    std::unique_ptr<RegisteredAgent> m_agent;
+    std::unique_ptr<LogCapture> m_log;
+    QStringList m_uuids;
+};
+
+void TestVpnPlugins::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    QVERIFY(m_dir.isValid());
+    const QString plugins = m_dir.filePath(QStringLiteral("plugins"));
+    QVERIFY(QDir().mkpath(plugins));
+    const QString fake = QStringLiteral(TAVRO_FAKE_AUTH_DIALOG);
+    const QList<QPair<QString, QString>> files {
+        { QStringLiteral("described.name"),
+          QStringLiteral("[VPN Connection]\nname=tavrodescribed\nservice=%1\nprogram=/bin/false\n\n"
+                         "[GNOME]\nauth-dialog=%2\nsupports-external-ui-mode=true\nsupports-hints=true\n")
+              .arg(describedService, fake) },
+        { QStringLiteral("ownwindow.name"),
+          QStringLiteral("[VPN Connection]\nname=tavroownwindow\nservice=%1\nprogram=/bin/false\n\n[GNOME]\nauth-dialog=%2\n").arg(ownWindowService, fake) },
+    };
+    for (const auto &file : files) {
+        QFile out(plugins + QLatin1Char('/') + file.first);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.second.toUtf8());
+    }
+    // libnm reads this folder before the system's; the auth dialog inherits
+    // the agent's environment, and with it the steering of the fake.
+    qputenv("NM_VPN_PLUGIN_DIR", QFile::encodeName(plugins));
+    m_record = m_dir.filePath(QStringLiteral("record"));
+    m_output = m_dir.filePath(QStringLiteral("output"));
+    qputenv("TAVRO_FAKE_AUTH_RECORD", QFile::encodeName(m_record));
+    qputenv("TAVRO_FAKE_AUTH_OUTPUT", QFile::encodeName(m_output));
+
+    m_agent = std::make_unique<RegisteredAgent>();
+    QVERIFY(m_agent->waitForRegistration());
+}
+
+void TestVpnPlugins::cleanupTestCase()
+{
+    m_agent.reset();
+}
+
+void TestVpnPlugins::init()
+{
+    QFile::remove(m_record);
+    QFile::remove(m_output);
+    m_log = std::make_unique<LogCapture>();
+}
+
+void TestVpnPlugins::cleanup()
+{
+    const QStringList leaked = m_log->linesContaining(QStringLiteral("made-up-"));
+    m_log.reset();
+    for (const QString &uuid : qAsConst(m_uuids)) {
+        QVERIFY(TestKeyring::removeItemsOf(uuid));
+    }
+    m_uuids.clear();
+    QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(QLatin1Char('\n'))));
+}
+
+void TestVpnPlugins::setFake(const QByteArray &mode, const QByteArray &output)
+{
+    qputenv("TAVRO_FAKE_AUTH_MODE", mode);
+    qputenv("TAVRO_FAKE_AUTH_EXIT", "0");
+    QFile file(m_output);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(output);
+}
+
+QStringList TestVpnPlugins::recordLines() const
+{
+    QFile file(m_record);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QList<qint64> TestVpnPlugins::recordedPids() const
+{
+    QList<qint64> pids;
+    const QStringList lines = recordLines().filter(QRegularExpression(QStringLiteral("^PID ")));
+    for (const QString &line : lines) {
+        pids.append(line.mid(4).toLongLong());
+    }
+    return pids;
+}
+
+QString TestVpnPlugins::track(const NMVariantMapMap &profile)
+{
+    m_uuids.append(uuidOf(profile));
+    return m_uuids.constLast();
+}
+
+void TestVpnPlugins::pluginForm()
+{
+    setFake("print", vpncLike);
+    // The user's password and the certificate's are the agent's to keep; the
+    // group password is asked each time.
+    const NMVariantMapMap profile = vpnProfile(describedService,
+                                               { { QStringLiteral("IPSec gateway"), QStringLiteral("vpn.example.test") },
+                                                 { QStringLiteral("Xauth password-flags"), QStringLiteral("1") },
+                                                 { QStringLiteral("IPSec secret-flags"), QStringLiteral("2") },
+                                                 { QStringLiteral("cert-pass-flags"), QStringLiteral("1") } },
+                                               { { QStringLiteral("IPSec secret"), QStringLiteral("made-up-group-profile") } });
+    const QString uuid = track(profile);
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, vpn, QStringLiteral("Xauth password"), QStringLiteral("made-up-xauth-stored"), QStringLiteral("seeded")));
+
+    QString windowTitle;
+    QStringList texts;
+    QStringList labels;
+    QStringList values;
+    QStringList kinds;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        windowTitle = dialog.title();
+        texts = dialog.labelTexts();
+        FormDriver form(dialog.dialog());
+        labels = form.labels();
+        values = form.values();
+        kinds = form.kinds();
+        form.type(1, QStringLiteral("made-up-xauth-typed"));
+        dialog.clickConnect();
+    });
+    const QString message = QStringLiteral("x-vpn-message:Enter the code from your token");
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, { message }, allowInteraction | requestNew);
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(script.dialogsSeen(), 1);
+
+    // Told who asks, how, and everything known so far: the keyring's secret over the profile's.
+    const QStringList lines = recordLines();
+    QCOMPARE(lines.mid(0, lines.indexOf(QStringLiteral("DONE")) + 1),
+             QStringList({ QStringLiteral("-u"),
+                           uuid,
+                           QStringLiteral("-n"),
+                           vpnName,
+                           QStringLiteral("-s"),
+                           describedService,
+                           QStringLiteral("-i"),
+                           QStringLiteral("-r"),
+                           QStringLiteral("-t"),
+                           message,
+                           QStringLiteral("--external-ui-mode"),
+                           QStringLiteral("--"),
+                           QStringLiteral("DATA_KEY=IPSec gateway"),
+                           QStringLiteral("DATA_VAL=vpn.example.test"),
+                           QStringLiteral("DATA_KEY=IPSec secret-flags"),
+                           QStringLiteral("DATA_VAL=2"),
+                           QStringLiteral("DATA_KEY=Xauth password-flags"),
+                           QStringLiteral("DATA_VAL=1"),
+                           QStringLiteral("DATA_KEY=cert-pass-flags"),
+                           QStringLiteral("DATA_VAL=1"),
+                           QStringLiteral("SECRET_KEY=IPSec secret"),
+                           QStringLiteral("SECRET_VAL=made-up-group-profile"),
+                           QStringLiteral("SECRET_KEY=Xauth password"),
+                           QStringLiteral("SECRET_VAL=made-up-xauth-stored"),
+                           QStringLiteral("DONE") }));
+
+    // The plugin's words, in its order; the user name in plain text.
+    QCOMPARE(windowTitle, vpnName);
+    QVERIFY2(texts.contains(QStringLiteral("Authenticate VPN")), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY2(texts.contains(QStringLiteral("Sie müssen sich für „Büro VPN“ anmelden.")), qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(labels, QStringList({ QStringLiteral("Benutzername"), QStringLiteral("Пароль"), QStringLiteral("组密码") }));
+    QCOMPARE(values, QStringList({ QStringLiteral("hank"), QString(), QStringLiteral("made-up-group-stored") }));
+    QCOMPARE(kinds, QStringList({ QStringLiteral("plain"), QStringLiteral("secret"), QStringLiteral("secret") }));
+
+    // Every entry with a value goes back, asked or not; the agent-owned ones are kept.
+    const NMStringMap expected { { QStringLiteral("Xauth username"), QStringLiteral("hank") },
+                                 { QStringLiteral("Xauth password"), QStringLiteral("made-up-xauth-typed") },
+                                 { QStringLiteral("IPSec secret"), QStringLiteral("made-up-group-stored") },
+                                 { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert-kept") } };
+    QCOMPARE(repliedSecrets(answer), expected);
+    QCOMPARE(keyringOf(uuid), QStringList({ QStringLiteral("Xauth password = made-up-xauth-typed"), QStringLiteral("cert-pass = made-up-cert-kept") }));
+    QVERIFY2(m_log->contains(QtDebugMsg, QStringLiteral("exit status 0")), qPrintable(m_log->texts().join(QLatin1Char('\n'))));
+}
+
+void TestVpnPlugins::nothingToAsk()
+{
+    setFake("print",
+            QByteArrayLiteral("[VPN Plugin UI]\nVersion=2\nTitle=T\nDescription=D\n\n"
+                              "[password]\nValue=made-up-known\nLabel=Password\nIsSecret=true\nShouldAsk=false\n\n"
+                              "[cert-pass]\nValue=\nLabel=Certificate password\nIsSecret=true\nShouldAsk=false\n"));
+    const NMVariantMapMap profile = vpnProfile(describedService, { { QStringLiteral("password-flags"), QStringLiteral("1") } });
+    const QString uuid = track(profile);
+    const DialogScript noDialog;
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, {}, allowInteraction);
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(noDialog.dialogsSeen(), 0);
+    QCOMPARE(repliedSecrets(answer), (NMStringMap { { QStringLiteral("password"), QStringLiteral("made-up-known") } }));
+    QCOMPARE(keyringOf(uuid), QStringList { QStringLiteral("password = made-up-known") });
+}
+
+void TestVpnPlugins::ownWindow()
+{
+    setFake("answer", QByteArrayLiteral("cookie\nmade-up-cookie\ngateway\nvpn.example.test\n\n"));
+    const NMVariantMapMap profile = vpnProfile(ownWindowService, { { QStringLiteral("gateway"), QStringLiteral("vpn.example.test") } });
+    track(profile);
+    const DialogScript noDialog;
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, {}, allowInteraction);
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(noDialog.dialogsSeen(), 0);
+    QCOMPARE(
+        repliedSecrets(answer),
+        (NMStringMap { { QStringLiteral("cookie"), QStringLiteral("made-up-cookie") }, { QStringLiteral("gateway"), QStringLiteral("vpn.example.test") } }));
+    QVERIFY(!recordLines().contains(QStringLiteral("--external-ui-mode")));
+    QCOMPARE(recordLines().constLast(), QStringLiteral("QUIT"));
+}
+
+void TestVpnPlugins::authDialogFails_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("explanation"); // the start of the warning's text
+
+    const QString internal = agentErrors + QStringLiteral("InternalError");
+    const QString program = QStringLiteral("the VPN auth dialog ") + QStringLiteral(TAVRO_FAKE_AUTH_DIALOG);
+    QTest::newRow("crashes") << describedService << QByteArray("crash") << QByteArray() << internal
+                             << program + QStringLiteral(" crashed (killed by signal 11)");
+    QTest::newRow("malformed key file") << describedService << QByteArray("print") << QByteArray("[VPN Plugin UI]\nVersion=2\n[broken\n") << internal
+                                        << program + QStringLiteral(" printed no valid description of the secrets (exit status 0)");
+    QTest::newRow("own window closed by the user") << ownWindowService << QByteArray("exit") << QByteArray() << agentErrors + QStringLiteral("UserCanceled")
+                                                   << QStringLiteral("user canceled get vpn secret");
+}
+
+void TestVpnPlugins::authDialogFails()
+{
+    QFETCH(QString, service);
+    QFETCH(QByteArray, mode);
+    QFETCH(QByteArray, output);
+    QFETCH(QString, error);
+    QFETCH(QString, explanation);
+
+    setFake(mode, output);
+    const NMVariantMapMap profile = vpnProfile(service, { { QStringLiteral("password-flags"), QStringLiteral("1") } });
+    const QString uuid = track(profile);
+    const DialogScript noDialog;
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, {}, allowInteraction);
+    QCOMPARE(answer.errorName, error);
+    QVERIFY2(answer.errorMessage.startsWith(explanation), qPrintable(answer.errorMessage));
+    QVERIFY2(m_log->contains(QtWarningMsg, explanation), qPrintable(m_log->texts().join(QLatin1Char('\n'))));
+    QCOMPARE(keyringOf(uuid), QStringList());
+}
+
+void TestVpnPlugins::cancelEndsTheProcess()
+{
+    setFake("stubborn");
+    const NMVariantMapMap profile = vpnProfile(ownWindowService, {});
+    track(profile);
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    const QDBusPendingCall call = networkManager.getSecretsAsync(profile, vpn, {}, allowInteraction);
+    QTRY_COMPARE(recordedPids().size(), 1);
+    const qint64 pid = recordedPids().constFirst();
+    QVERIFY(!processGone(pid));
+
+    QVERIFY(!networkManager.cancelGetSecrets(vpn).isError());
+    QCOMPARE(AgentCaller::waitForReply(call).errorName, agentErrors + QStringLiteral("AgentCanceled"));
+    // It ignores SIGTERM: SIGKILL ends it, and it is reaped.
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(pid), 5000);
+}
+
+void TestVpnPlugins::onePromptAtATime()
+{
+    setFake("hang");
+    const NMVariantMapMap first = vpnProfile(ownWindowService, {});
+    const NMVariantMapMap second = vpnProfile(ownWindowService, {});
+    track(first);
+    track(second);
+    const QDBusObjectPath firstPath(QStringLiteral("/org/freedesktop/NetworkManager/Settings/71"));
+    const QDBusObjectPath secondPath(QStringLiteral("/org/freedesktop/NetworkManager/Settings/72"));
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    const QDBusPendingCall firstCall = networkManager.getSecretsAsync(first, vpn, {}, allowInteraction, firstPath);
+    const QDBusPendingCall secondCall = networkManager.getSecretsAsync(second, vpn, {}, allowInteraction, secondPath);
+    QTRY_COMPARE(recordedPids().size(), 1);
+    // The second waits while the first's window is up: the agent, in this
+    // process, has handled both calls once its answer to a ping is here.
+    QVERIFY(networkManager.pingAgent());
+    const QString started = QStringLiteral("asks in its own window");
+    QCOMPARE(m_log->linesContaining(started).size(), 1);
+    QCOMPARE(recordLines().at(1), uuidOf(first));
+
+    QVERIFY(!networkManager.cancelGetSecrets(vpn, firstPath).isError());
+    QCOMPARE(AgentCaller::waitForReply(firstCall).errorName, agentErrors + QStringLiteral("AgentCanceled"));
+    QTRY_COMPARE(recordedPids().size(), 2);
+    QVERIFY(!networkManager.cancelGetSecrets(vpn, secondPath).isError());
+    QCOMPARE(AgentCaller::waitForReply(secondCall).errorName, agentErrors + QStringLiteral("AgentCanceled"));
+    const QList<qint64> pids = recordedPids();
+    QTRY_VERIFY(processGone(pids.at(0)) && processGone(pids.at(1)));
+}
+
+TAVRO_TESTBED_MAIN(TestVpnPlugins)
+#include "tst_vpnplugins.moc"
