@@ -86,6 +86,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         fuzz::fail("run through scripts/fuzz, which gives this target private buses");
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A VPN plugin's auth dialog with a window of its own would wait for a
+    // user; without a display it fails at once and the request ends.
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
     new QApplication(argc, argv);
     qInstallMessageHandler(collect);
     agent = new TavroSecretAgent(QStringLiteral("tavroagent"));
