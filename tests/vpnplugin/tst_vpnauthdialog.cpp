@@ -281,7 +281,7 @@ void TestVpnAuthDialog::standardInput()
     input.data = { { QStringLiteral("IPSec gateway"), QStringLiteral("vpn.example.test") },
                    { QStringLiteral("Xauth password-flags"), QStringLiteral("1") },
                    { QStringLiteral("note"), QStringLiteral("two\nlines") } };
-    input.secrets = { { QStringLiteral("IPSec secret"), QStringLiteral("made-up-group=with equals") },
+    input.secrets = { { QStringLiteral("IPSec secret"), QStringLiteral("made-up-group=9zq=k") },
                       { QStringLiteral("sneaky"), QStringLiteral("made-up-x\nSECRET_KEY=injected") } };
     setOutput(threeSecrets);
     VpnAuthDialog dialog(plugin(true));
@@ -297,11 +297,11 @@ void TestVpnAuthDialog::standardInput()
                            QStringLiteral("DATA_KEY=Xauth password-flags"),
                            QStringLiteral("DATA_VAL=1"),
                            QStringLiteral("SECRET_KEY=IPSec secret"),
-                           QStringLiteral("SECRET_VAL=made-up-group=with equals"),
+                           QStringLiteral("SECRET_VAL=made-up-group=9zq=k"),
                            QStringLiteral("DONE") }));
     QFile record(m_record);
     QVERIFY(record.open(QIODevice::ReadOnly));
-    QVERIFY(record.readAll().contains("DATA_VAL=1\n\nSECRET_KEY=IPSec secret\nSECRET_VAL=made-up-group=with equals\n\nDONE\n"));
+    QVERIFY(record.readAll().contains("DATA_VAL=1\n\nSECRET_KEY=IPSec secret\nSECRET_VAL=made-up-group=9zq=k\n\nDONE\n"));
 }
 
 void TestVpnAuthDialog::ownWindow_data()
