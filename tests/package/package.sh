@@ -48,9 +48,12 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version), the project's is $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt5svg5 libqt5widgets5 libqt5dbus5 libkf5networkmanagerqt6 libsecret-1-0 libglib2.0-0 libc6; do
+for library in libqt5svg5 libqt5widgets5 libqt5dbus5 libkf5networkmanagerqt6 libsecret-1-0 libglib2.0-0 libnm0 libc6; do
     [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] || fail "Depends lacks $library"
 done
+# The VPN plugins' auth dialogs are suggested, never required.
+suggests=$(dpkg-deb -f "$deb" Suggests)
+[[ $suggests == *network-manager-vpnc-gnome* && $depends != *network-manager-* ]] || fail "Suggests: $suggests; Depends: $depends"
 for field in Maintainer Description Section; do
     [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "no $field"
 done
