@@ -18,8 +18,8 @@
 #include "tavrosecretagent.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QMutex>
 
 #include <cstdlib>
