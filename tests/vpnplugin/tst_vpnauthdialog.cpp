@@ -89,6 +89,7 @@ private Q_SLOTS:
     void ownWindow();
     void failures_data();
     void failures();
+    void notStarted();
     void cancel_data();
     void cancel();
     void goneWithItsOwner();
@@ -381,6 +382,15 @@ void TestVpnAuthDialog::failures()
     QCOMPARE(int(run(dialog)), outcome);
     QCOMPARE(dialog.explanation(), explanation);
     QVERIFY(processGone(dialog.processId()));
+}
+
+void TestVpnAuthDialog::notStarted()
+{
+    VpnPlugin missing = plugin(true);
+    missing.authDialog = m_dir.filePath(QStringLiteral("no-such-auth-dialog"));
+    VpnAuthDialog dialog(missing);
+    QCOMPARE(run(dialog), VpnAuthDialog::Failed);
+    QVERIFY2(dialog.explanation().startsWith(QLatin1String("could not be started")), qPrintable(dialog.explanation()));
 }
 
 void TestVpnAuthDialog::cancel_data()
