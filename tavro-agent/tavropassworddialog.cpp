@@ -159,6 +159,7 @@ QBoxLayout *TavroPasswordDialog::buildFrame()
 
     mainVBoxLayout->addLayout(hBoxLayout);
     mainVBoxLayout->addLayout(btnLayout);
+    m_contentLayout = contentLayout;
     return contentLayout;
 }
 
@@ -301,6 +302,21 @@ void TavroPasswordDialog::setConnectionKind(ConnectionKind kind)
         m_tipLabel->setText(tr("VPN connection %1 needs password").arg(connectionID));
         break;
     }
+}
+
+void TavroPasswordDialog::addNotice(const QString &text)
+{
+    auto *notice = new QLabel(text, this);
+    notice->setFont(normalFont());
+    notice->setTextFormat(Qt::PlainText);
+    notice->setWordWrap(true);
+    notice->setFixedWidth(tipWidth);
+    const int noticeHeight = notice->heightForWidth(tipWidth);
+    notice->setFixedHeight(noticeHeight);
+    // Under the tip and the notices before it.
+    m_contentLayout->insertWidget(m_contentLayout->indexOf(m_tipLabel) + 1 + noticeCount, notice);
+    ++noticeCount;
+    setFixedSize(minimumWidth(), minimumHeight() + noticeHeight + m_contentLayout->spacing());
 }
 
 QMap<QString, QString> TavroPasswordDialog::fieldValues() const
