@@ -592,6 +592,7 @@ void TavroSecretAgent::saveWepSecret(SecretRequest *request, QVariantMap &wirele
     }
     if (!hasText(wirelessSecurityMap, wepKey)) {
         agentWarning() << "wireless is not contain key" << wepKey;
+        keepStoredSecret(request, wirelessSecuritySetting, wepKey);
         return;
     }
     QString secretValue = textOf(wirelessSecurityMap, wepKey);
@@ -608,6 +609,7 @@ void TavroSecretAgent::saveConnectSecret(
 {
     if (!hasText(securityMap, secretKey)) {
         agentWarning() << "the secret key" << secretKey << "is not contain in security map.";
+        keepStoredSecret(request, secretSettingName, secretKey);
         return;
     }
     QString secretValue = textOf(securityMap, secretKey);
@@ -617,6 +619,14 @@ void TavroSecretAgent::saveConnectSecret(
     }
     QString label = networkSecretLabel(connectId, secretSettingName, secretKey);
     saveOneSecret(request, connectUuid, secretSettingName, secretKey, secretValue, label);
+}
+
+void TavroSecretAgent::keepStoredSecret(SecretRequest *request, const QString &settingName, const QString &secretKey)
+{
+    // NetworkManager sends along only the agent-owned secrets it holds: after
+    // "nmcli connection modify" of one secret, the others are missing, not
+    // gone, and a save must not lose them.
+    request->stored.insert({ settingName, secretKey });
 }
 
 QString TavroSecretAgent::getWepKeyFromId(uint wepId)

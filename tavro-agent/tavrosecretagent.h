@@ -71,6 +71,8 @@ private:
     void saveWepSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid);
     void saveConnectSecret(
         SecretRequest *request, QVariantMap &securityMap, QString secretSettingName, QString &secretKey, QString &connectId, QString &connectUuid);
+    // The item the keyring holds for an agent-owned secret the save lacks outlives the save.
+    void keepStoredSecret(SecretRequest *request, const QString &settingName, const QString &secretKey);
     QString getWepKeyFromId(uint wepId);
 
     void saveSecretForVpn(SecretRequest *request, QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid);
