@@ -592,7 +592,9 @@ void TavroSecretAgent::saveWepSecret(SecretRequest *request, QVariantMap &wirele
     }
     if (!hasText(wirelessSecurityMap, wepKey)) {
         agentWarning() << "wireless is not contain key" << wepKey;
-        keepStoredSecret(request, wirelessSecuritySetting, wepKey);
+        if (!wirelessSecurityMap.contains(wepKey)) {
+            keepStoredSecret(request, wirelessSecuritySetting, wepKey);
+        }
         return;
     }
     QString secretValue = textOf(wirelessSecurityMap, wepKey);
@@ -609,7 +611,9 @@ void TavroSecretAgent::saveConnectSecret(
 {
     if (!hasText(securityMap, secretKey)) {
         agentWarning() << "the secret key" << secretKey << "is not contain in security map.";
-        keepStoredSecret(request, secretSettingName, secretKey);
+        if (!securityMap.contains(secretKey)) {
+            keepStoredSecret(request, secretSettingName, secretKey);
+        }
         return;
     }
     QString secretValue = textOf(securityMap, secretKey);

@@ -197,12 +197,13 @@ void TestBadInput::malformedRequest_data()
     // Settings missing, unknown, or named by the empty text.
     QTest::newRow("no connection setting") << getSecrets << "{'802-11-wireless-security': {'key-mgmt': <'wpa-psk'>}}" << wirelessSecurity << 0 << 0u << typed
                                            << "reply" << seeded;
-    QTest::newRow("only unknown settings, save") << saveSecrets << "{'connection': {'uuid': <'%UUID%'>}, 'odd-setting': {'psk': <'x'>}}" << QString() << 0
-                                                 << 0u << typed << invalidConnection << none;
+    // Nothing of them is agent-owned: the save succeeds and leaves nothing.
+    QTest::newRow("only unknown settings, save") << saveSecrets << "{'connection': {'uuid': <'%UUID%'>}, 'odd-setting': {'psk': <'x'>}}" << QString() << 0 << 0u
+                                                 << typed << "reply" << none;
     QTest::newRow("empty setting name asked") << getSecrets << wifi("'key-mgmt': <'wpa-psk'>") << QString() << 0 << 0u << typed << "reply" << seeded;
     QTest::newRow("empty setting name sent") << saveSecrets
                                              << "{'connection': {'uuid': <'%UUID%'>, 'type': <'802-11-wireless'>}, '': {'psk-flags': <uint32 1>}}" << QString()
-                                             << 0 << 0u << typed << invalidConnection << none;
+                                             << 0 << 0u << typed << "reply" << none;
     // Sizes and text.
     QTest::newRow("10000 hints") << getSecrets << wifi("'key-mgmt': <'wpa-psk'>") << wirelessSecurity << 10000 << 4u << typed << seededReply << seeded;
     QTest::newRow("1 MB secret") << saveSecrets << wifi(psk.arg("<uint32 1>").replace("made-up-bad-psk", "%MEGABYTE%")) << QString() << 0 << 0u << typed
