@@ -82,7 +82,7 @@ const QVector<SecretSetting> secretSettings {
         QT_TRANSLATE_NOOP("SecretPrompts", "WireGuard connection %1 needs the preshared key of a peer"),
         nullptr,
         //: %1 is the start of the peer's public key
-        QT_TRANSLATE_NOOP("SecretPrompts", "Key of peer %1"),
+        QT_TRANSLATE_NOOP("SecretPrompts", "Peer %1"),
         wireGuardKeyPattern },
       nullptr,
       nullptr },

@@ -3,6 +3,7 @@
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -213,6 +214,10 @@ void TavroPasswordDialog::initFormUI(const DialogForm &form)
     // A plugin's description may run longer than the two lines kept for a tip.
     const int tipTextHeight = qMax(tipHeight, m_tipLabel->heightForWidth(tipWidth));
     m_tipLabel->setFixedHeight(tipTextHeight);
+    // So may a title: it wraps rather than being cut at the window's edge.
+    m_titleLabel->setWordWrap(true);
+    m_titleLabel->setFixedWidth(tipWidth);
+    const int titleExtraHeight = qMax(0, m_titleLabel->heightForWidth(tipWidth) - QFontMetrics(titleFont()).height());
 
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
@@ -249,7 +254,7 @@ void TavroPasswordDialog::initFormUI(const DialogForm &form)
     contentLayout->addLayout(grid);
 
     const int rows = qMax(1, m_formEdits.size());
-    setFixedSize(446, 283 + (rows - 1) * (fieldHeight + fieldRowSpacing) + tipTextHeight - tipHeight);
+    setFixedSize(446, 283 + (rows - 1) * (fieldHeight + fieldRowSpacing) + tipTextHeight - tipHeight + titleExtraHeight);
     m_connectBtn->setEnabled(formIsComplete());
 }
 

@@ -65,9 +65,9 @@
         <translation>Die WireGuard-Verbindung %1 braucht den vorab geteilten Schlüssel einer Gegenstelle</translation>
     </message>
     <message>
-        <source>Key of peer %1</source>
+        <source>Peer %1</source>
         <extracomment>%1 is the start of the peer&apos;s public key</extracomment>
-        <translation>Schlüssel der Gegenstelle %1</translation>
+        <translation>Gegenstelle %1</translation>
     </message>
     <message>
         <source>MACsec authentication required</source>

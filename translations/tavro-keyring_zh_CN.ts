@@ -65,9 +65,9 @@
         <translation>WireGuard 连接 %1 需要一个对端的预共享密钥</translation>
     </message>
     <message>
-        <source>Key of peer %1</source>
+        <source>Peer %1</source>
         <extracomment>%1 is the start of the peer&apos;s public key</extracomment>
-        <translation>对端 %1 的密钥</translation>
+        <translation>对端 %1</translation>
     </message>
     <message>
         <source>MACsec authentication required</source>
