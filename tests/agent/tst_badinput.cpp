@@ -231,6 +231,23 @@ void TestBadInput::malformedRequest_data()
     QTest::newRow("vpn both forms of text") << saveSecrets << vpn("<'password-flags=1'>", "<'password=made-up-bad-vpn'>") << QString() << 0 << 0u << typed
                                             << "reply" << QStringList { "vpn/password=made-up-bad-vpn" };
     QTest::newRow("vpn data int32 array, asked") << getSecrets << vpn("<[1, 2, 3]>", "<[1]>") << "vpn" << 0 << 0u << typed << "reply" << seeded;
+    // WireGuard peers: a peer's key counts only inside an aa{sv} entry that
+    // names its public key and carries its own flags as a number.
+    const QString peers = QStringLiteral("{'connection': {'uuid': <'%UUID%'>, 'type': <'wireguard'>}, 'wireguard': {'peers': <%1>}}");
+    const QString peerEntry = QStringLiteral("'public-key': <'pk'>, 'preshared-key': <'made-up-bad-peer'>");
+    QTest::newRow("peers aa{sv}") << saveSecrets << peers.arg("[{" + peerEntry + ", 'preshared-key-flags': <uint32 1>}]") << QString() << 0 << 0u << typed
+                                  << "reply" << QStringList { "wireguard/peers.pk.preshared-key=made-up-bad-peer" };
+    QTest::newRow("peers aa{ss}") << saveSecrets << peers.arg("[{'public-key': 'pk', 'preshared-key': 'made-up-bad-peer', 'preshared-key-flags': '1'}]")
+                                  << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("peers a{sv}") << saveSecrets << peers.arg("{" + peerEntry + ", 'preshared-key-flags': <uint32 1>}") << QString() << 0 << 0u << typed
+                                 << "reply" << none;
+    QTest::newRow("peer flags as text") << saveSecrets << peers.arg("[{" + peerEntry + ", 'preshared-key-flags': <'1'>}]") << QString() << 0 << 0u << typed
+                                        << "reply" << none;
+    QTest::newRow("peer without public key") << saveSecrets << peers.arg("[{'preshared-key': <'made-up-bad-peer'>, 'preshared-key-flags': <uint32 1>}]")
+                                             << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("peer public key of another type")
+        << saveSecrets << peers.arg("[{'public-key': <b'pk'>, 'preshared-key': <'made-up-bad-peer'>, 'preshared-key-flags': <uint32 1>}]") << QString() << 0
+        << 0u << typed << "reply" << none;
     // Wrong method signatures: Qt D-Bus finds no such method.
     const QVariant profile = QVariant::fromValue(NMVariantMapMap {});
     const QVariant path = QVariant::fromValue(defaultConnectionPath());
