@@ -707,6 +707,15 @@ void TestPrompting::cancelled_data()
     QTest::newRow("VPN, Cancel") << vpnProfile(openVpnSetting(QStringLiteral("1"))) << vpn << QString() << false << vpnText;
     QTest::newRow("VPN with a stored password, Escape")
         << vpnProfile(openVpnSetting(QStringLiteral("1"))) << vpn << QStringLiteral("password") << true << vpnText;
+    const QString gsm = QStringLiteral("gsm");
+    const NMVariantMapMap mobile =
+        connectionProfile(newUuid(), lineName, gsm, { { gsm, { { QStringLiteral("password-flags"), 1u }, { QStringLiteral("pin-flags"), 1u } } } });
+    QTest::newRow("gsm with a stored password, Cancel") << mobile << gsm << QStringLiteral("password") << false << QStringLiteral("user cancel get gsm secret");
+    QTest::newRow("WireGuard, Escape") << connectionProfile(newUuid(),
+                                                            lineName,
+                                                            QStringLiteral("wireguard"),
+                                                            { { QStringLiteral("wireguard"), { { QStringLiteral("private-key-flags"), 1u } } } })
+                                       << QStringLiteral("wireguard") << QString() << true << QStringLiteral("user cancel get wireguard secret");
 }
 
 void TestPrompting::cancelled()
