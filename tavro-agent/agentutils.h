@@ -17,4 +17,8 @@ enum SecretWepKeyId {
     KEY_TYPE3 = 3,
 };
 
+// A GetSecrets flag NetworkManagerQt does not name: the access point runs WPS
+// push-button configuration, so its button connects as well.
+constexpr unsigned int WPS_PBC_ACTIVE = 0x8;
+
 #endif // AGENTUTILS_H

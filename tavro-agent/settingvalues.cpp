@@ -23,6 +23,21 @@ std::optional<NMStringMap> stringMap(const QVariant &value)
     return qdbus_cast<NMStringMap>(argument);
 }
 
+std::optional<NMVariantMapList> mapList(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<NMVariantMapList>()) {
+        return value.value<NMVariantMapList>();
+    }
+    if (value.userType() != qMetaTypeId<QDBusArgument>()) {
+        return std::nullopt;
+    }
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("aa{sv}")) {
+        return std::nullopt;
+    }
+    return qdbus_cast<NMVariantMapList>(argument);
+}
+
 QString text(const QVariant &value)
 {
     return value.userType() == QMetaType::QString ? value.toString() : QString();

@@ -19,6 +19,10 @@ namespace settingvalues {
 // An a{ss}: an NMStringMap, or a QDBusArgument whose signature is a{ss}.
 std::optional<NMStringMap> stringMap(const QVariant &value);
 
+// An aa{sv}: an NMVariantMapList, or a QDBusArgument whose signature is
+// aa{sv} (WireGuard's "peers").
+std::optional<NMVariantMapList> mapList(const QVariant &value);
+
 // A D-Bus string; empty for anything else.
 QString text(const QVariant &value);
 

@@ -3,6 +3,7 @@
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -159,6 +160,7 @@ QBoxLayout *TavroPasswordDialog::buildFrame()
 
     mainVBoxLayout->addLayout(hBoxLayout);
     mainVBoxLayout->addLayout(btnLayout);
+    m_contentLayout = contentLayout;
     return contentLayout;
 }
 
@@ -212,6 +214,10 @@ void TavroPasswordDialog::initFormUI(const DialogForm &form)
     // A plugin's description may run longer than the two lines kept for a tip.
     const int tipTextHeight = qMax(tipHeight, m_tipLabel->heightForWidth(tipWidth));
     m_tipLabel->setFixedHeight(tipTextHeight);
+    // So may a title: it wraps rather than being cut at the window's edge.
+    m_titleLabel->setWordWrap(true);
+    m_titleLabel->setFixedWidth(tipWidth);
+    const int titleExtraHeight = qMax(0, m_titleLabel->heightForWidth(tipWidth) - QFontMetrics(titleFont()).height());
 
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
@@ -248,7 +254,7 @@ void TavroPasswordDialog::initFormUI(const DialogForm &form)
     contentLayout->addLayout(grid);
 
     const int rows = qMax(1, m_formEdits.size());
-    setFixedSize(446, 283 + (rows - 1) * (fieldHeight + fieldRowSpacing) + tipTextHeight - tipHeight);
+    setFixedSize(446, 283 + (rows - 1) * (fieldHeight + fieldRowSpacing) + tipTextHeight - tipHeight + titleExtraHeight);
     m_connectBtn->setEnabled(formIsComplete());
 }
 
@@ -301,6 +307,21 @@ void TavroPasswordDialog::setConnectionKind(ConnectionKind kind)
         m_tipLabel->setText(tr("VPN connection %1 needs password").arg(connectionID));
         break;
     }
+}
+
+void TavroPasswordDialog::addNotice(const QString &text)
+{
+    auto *notice = new QLabel(text, this);
+    notice->setFont(normalFont());
+    notice->setTextFormat(Qt::PlainText);
+    notice->setWordWrap(true);
+    notice->setFixedWidth(tipWidth);
+    const int noticeHeight = notice->heightForWidth(tipWidth);
+    notice->setFixedHeight(noticeHeight);
+    // Under the tip and the notices before it.
+    m_contentLayout->insertWidget(m_contentLayout->indexOf(m_tipLabel) + 1 + noticeCount, notice);
+    ++noticeCount;
+    setFixedSize(minimumWidth(), minimumHeight() + noticeHeight + m_contentLayout->spacing());
 }
 
 QMap<QString, QString> TavroPasswordDialog::fieldValues() const

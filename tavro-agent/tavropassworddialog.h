@@ -46,6 +46,11 @@ public:
     // Wireless until set.
     void setConnectionKind(ConnectionKind kind);
 
+    // A line under the tip, for what the user should know before answering
+    // (the last answer was refused, another way to connect); the window grows
+    // by its height.
+    void addNotice(const QString &text);
+
     // A form-built dialog's answer: each field's text under its key.
     QMap<QString, QString> fieldValues() const;
 
@@ -66,6 +71,8 @@ private:
     QString connectionID;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_tipLabel = nullptr;
+    QBoxLayout *m_contentLayout = nullptr;
+    int noticeCount = 0;
     QLineEdit *m_usrLineEdit = nullptr;
     QPushButton *m_connectBtn = nullptr;
     QPushButton *m_exitBtn = nullptr;

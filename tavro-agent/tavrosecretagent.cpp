@@ -3,6 +3,7 @@
 #include "agentutils.h"
 #include "connectiondump.h"
 #include "networkmanagerwatcher.h"
+#include "secretprompts.h"
 #include "settingvalues.h"
 #include "tavropassworddialog.h"
 #include "vpnauthdialog.h"
@@ -120,18 +121,11 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     qDBusRegisterMetaType<NMStringMap>();
     qDBusRegisterMetaType<NMVariantMapMap>();
 
-    enterpriceInfo.insert(QStringLiteral("password-flags"), QStringLiteral("password"));
-    enterpriceInfo.insert(QStringLiteral("pin-flags"), QStringLiteral("pin"));
-    enterpriceInfo.insert(QStringLiteral("phase2-private-key-password-flags"), QStringLiteral("phase2-private-key-password"));
-    enterpriceInfo.insert(QStringLiteral("private-key-password-flags"), QStringLiteral("private-key-password"));
-    enterpriceInfo.insert(QStringLiteral("phase2-client-cert-password-flags"), QStringLiteral("phase2-client-cert-password"));
-    enterpriceInfo.insert(QStringLiteral("phase2-ca-cert-password-flags"), QStringLiteral("phase2-ca-cert-password"));
-    enterpriceInfo.insert(QStringLiteral("phase1-auth-flags"), QStringLiteral("phase1-auth"));
-    enterpriceInfo.insert(QStringLiteral("client-cert-password-flags"), QStringLiteral("client-cert-password"));
-    enterpriceInfo.insert(QStringLiteral("ca-cert-password-flags"), QStringLiteral("ca-cert-password"));
+    // WireGuard's peers go back as aa{sv}.
+    qDBusRegisterMetaType<NMVariantMapList>();
 
-    wirelessInfo.insert(QStringLiteral("psk-flags"), QStringLiteral("psk"));
-    wirelessInfo.insert(QStringLiteral("leap-password-flags"), QStringLiteral("leap-password"));
+    enterpriceInfo = secretsettings::find(enterpriseSetting);
+    wirelessInfo = secretsettings::find(wirelessSecuritySetting);
 
     connect(m_requests, &TavroRequestQueue::runRequest, this, &TavroSecretAgent::runRequest);
     connect(m_requests, &TavroRequestQueue::promptRequest, this, &TavroSecretAgent::askForSecret);
@@ -491,7 +485,7 @@ void TavroSecretAgent::getSecretFromKeyring(const QList<KeyringSecret> &secrets,
         // NetworkManager drops VPN secrets that are not a{ss}.
         secretKeyMap.insert(QStringLiteral("secrets"), QVariant::fromValue(vpnSecrets));
     }
-    secretMap.insert(settingName, secretKeyMap);
+    secretMap.insert(settingName, secretsettings::toReply(secretsettings::find(settingName), secretKeyMap));
 }
 
 bool TavroSecretAgent::hintIsFind(const QList<KeyringSecret> &secrets, const QStringList &hints)
@@ -522,8 +516,11 @@ void TavroSecretAgent::askForSecret(SecretRequest *request)
 {
     const NMVariantMapMap &connection = request->connection;
     const QString connectType = connectionText(connection, QStringLiteral("type"));
+    const SecretSetting *row = secretsettings::find(request->settingName);
     if (connectType == vpnType) {
         askSecretForVpn(request);
+    } else if (row && row->prompt == SecretPrompt::Form) {
+        askSecretWithForm(request, *row);
     } else if (!connection.value(enterpriseSetting).isEmpty()) {
         askSecretForEnterpriceWireless(request);
     } else if (!connection.value(wirelessSecuritySetting).isEmpty()) {
@@ -539,28 +536,39 @@ void TavroSecretAgent::askForSecret(SecretRequest *request)
 
 void TavroSecretAgent::saveSecretForWireless(SecretRequest *request, const NMVariantMapMap &connection, QString &connectId, QString &connectUuid)
 {
-    QVariantMap enterpriceSecurityMap = connection.value(enterpriseSetting);
-    QVariantMap wirelessSecurityMap = connection.value(wirelessSecuritySetting);
-    if (!enterpriceSecurityMap.isEmpty()) {
-        saveEnterpriceSecret(request, enterpriceSecurityMap, connectId, connectUuid);
-    } else if (!wirelessSecurityMap.isEmpty()) {
-        saveWirelessSecret(request, wirelessSecurityMap, connectId, connectUuid);
-    } else {
-        const QString text = QStringLiteral("wireless is invalid, save secret failed.");
-        replyError(request, InvalidConnection, text);
-        agentWarning() << text;
+    // A connection without any of them has nothing for the keyring, which is
+    // no fault of the connection's.
+    for (const SecretSetting &row : secretsettings::all()) {
+        const QVariantMap setting = connection.value(QLatin1String(row.name));
+        if (setting.isEmpty() || (row.yieldsTo && !connection.value(QLatin1String(row.yieldsTo)).isEmpty())) {
+            continue;
+        }
+        QVariantMap flat = secretsettings::flattened(row, setting);
+        saveSettingSecrets(request, row, flat, connectId, connectUuid);
+    }
+}
+
+void TavroSecretAgent::saveSettingSecrets(SecretRequest *request, const SecretSetting &row, QVariantMap &setting, QString &connectId, QString &connectUuid)
+{
+    switch (row.walk) {
+    case SaveWalk::FirstFlagsKeyThenWep:
+        saveWirelessSecret(request, setting, connectId, connectUuid);
+        break;
+    case SaveWalk::EveryKey:
+        saveEverySecret(request, row, setting, connectId, connectUuid);
+        break;
     }
 }
 
 void TavroSecretAgent::saveWirelessSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid)
 {
-    for (auto it = wirelessInfo.cbegin(); it != wirelessInfo.cend(); ++it) {
-        const std::optional<uint> flags = flagsOf(wirelessSecurityMap, it.key());
+    for (const SecretKey &key : wirelessInfo->keys) {
+        const std::optional<uint> flags = flagsOf(wirelessSecurityMap, QLatin1String(key.flagsKey));
         if (!flags) {
             continue;
         }
         if (*flags == POLICY_AGENT_OWNED) {
-            QString secretKey = it.value();
+            QString secretKey = QLatin1String(key.key);
             saveConnectSecret(request, wirelessSecurityMap, wirelessSecuritySetting, secretKey, connectId, connectUuid);
         }
         return;
@@ -571,12 +579,14 @@ void TavroSecretAgent::saveWirelessSecret(SecretRequest *request, QVariantMap &w
     }
 }
 
-void TavroSecretAgent::saveEnterpriceSecret(SecretRequest *request, QVariantMap &enterpriceSecurityMap, QString &connectId, QString &connectUuid)
+void TavroSecretAgent::saveEverySecret(SecretRequest *request, const SecretSetting &row, QVariantMap &setting, QString &connectId, QString &connectUuid)
 {
-    for (auto it = enterpriceInfo.cbegin(); it != enterpriceInfo.cend(); ++it) {
-        if (flagsOf(enterpriceSecurityMap, it.key()) == uint(POLICY_AGENT_OWNED)) {
-            QString secretKey = it.value();
-            saveConnectSecret(request, enterpriceSecurityMap, enterpriseSetting, secretKey, connectId, connectUuid);
+    const QString settingName = QLatin1String(row.name);
+    const QList<secretsettings::SettingKey> keys = secretsettings::keysOf(row, setting);
+    for (const secretsettings::SettingKey &key : keys) {
+        if (flagsOf(setting, key.flagsKey) == uint(POLICY_AGENT_OWNED)) {
+            QString secretKey = key.key;
+            saveConnectSecret(request, setting, settingName, secretKey, connectId, connectUuid);
         }
     }
 }
@@ -590,6 +600,9 @@ void TavroSecretAgent::saveWepSecret(SecretRequest *request, QVariantMap &wirele
     }
     if (!hasText(wirelessSecurityMap, wepKey)) {
         agentWarning() << "wireless is not contain key" << wepKey;
+        if (!wirelessSecurityMap.contains(wepKey)) {
+            keepStoredSecret(request, wirelessSecuritySetting, wepKey);
+        }
         return;
     }
     QString secretValue = textOf(wirelessSecurityMap, wepKey);
@@ -606,6 +619,9 @@ void TavroSecretAgent::saveConnectSecret(
 {
     if (!hasText(securityMap, secretKey)) {
         agentWarning() << "the secret key" << secretKey << "is not contain in security map.";
+        if (!securityMap.contains(secretKey)) {
+            keepStoredSecret(request, secretSettingName, secretKey);
+        }
         return;
     }
     QString secretValue = textOf(securityMap, secretKey);
@@ -615,6 +631,14 @@ void TavroSecretAgent::saveConnectSecret(
     }
     QString label = networkSecretLabel(connectId, secretSettingName, secretKey);
     saveOneSecret(request, connectUuid, secretSettingName, secretKey, secretValue, label);
+}
+
+void TavroSecretAgent::keepStoredSecret(SecretRequest *request, const QString &settingName, const QString &secretKey)
+{
+    // NetworkManager sends along only the agent-owned secrets it holds: after
+    // "nmcli connection modify" of one secret, the others are missing, not
+    // gone, and a save must not lose them.
+    request->stored.insert({ settingName, secretKey });
 }
 
 QString TavroSecretAgent::getWepKeyFromId(uint wepId)
@@ -702,6 +726,14 @@ QString TavroSecretAgent::getVpnDataItemByKey(QVariantMap &vpnMap, QString key)
 
 void TavroSecretAgent::showPrompt(SecretRequest *request, TavroPasswordDialog *dialog, std::function<void(bool accepted)> finished)
 {
+    // Without these the user would take a retry for a first ask, or not
+    // know that the router's button would do.
+    if (request->flags & RequestNew) {
+        dialog->addNotice(SecretPrompts::refusedNotice(connectionText(request->connection, QStringLiteral("id"))));
+    }
+    if ((request->flags & WPS_PBC_ACTIVE) && request->settingName == wirelessSecuritySetting) {
+        dialog->addNotice(SecretPrompts::wpsNotice());
+    }
     request->dialog = dialog;
     // Shown without a nested event loop: the answer continues the request.
     connect(dialog, &QDialog::finished, this, [this, request, dialog, finished](int result) {
@@ -853,7 +885,7 @@ void TavroSecretAgent::askSecretForEnterpriceWireless(SecretRequest *request)
         QVariantMap newSecurityMap = request->secretMap.value(settingName);
         QString id = connectId;
         QString connectUuid = textOf(connectMap, QStringLiteral("uuid"));
-        saveEnterpriceSecret(request, newSecurityMap, id, connectUuid);
+        saveEverySecret(request, *enterpriceInfo, newSecurityMap, id, connectUuid);
         storeAndAnswer(request);
     };
 
@@ -914,6 +946,56 @@ void TavroSecretAgent::askSecretWithIdentityAndPassword(
             agentDebug() << "password:" << hiddenSecret << newUserName;
         }
         then();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Form prompting
+
+void TavroSecretAgent::askSecretWithForm(SecretRequest *request, const SecretSetting &row)
+{
+    const NMVariantMapMap &connection = request->connection;
+    const QString &settingName = request->settingName;
+    agentDebug() << "askSecretWithForm connection" << connectiondump::loggable(connection);
+
+    const QVariantMap setting = secretsettings::flattened(row, connection.value(settingName));
+    const QVariantMap replied = secretsettings::flattened(row, request->secretMap.value(settingName));
+    const QList<secretsettings::SettingKey> keys = SecretPrompts::keysToAsk(row, request->hints);
+    // A secret the keyring gave wins over the connection's own.
+    QVariantMap prefill;
+    for (const secretsettings::SettingKey &key : keys) {
+        const QString stored = textOf(replied, key.key);
+        prefill.insert(key.key, stored.isEmpty() ? textOf(setting, key.key) : stored);
+    }
+    const QString connectId = connectionText(connection, QStringLiteral("id"));
+    auto *pwdDialog = new TavroPasswordDialog(SecretPrompts::form(row, keys, connectId, setting, prefill), connectId, nullptr);
+    const SecretSetting *answeredRow = &row;
+    showPrompt(request, pwdDialog, [this, request, pwdDialog, answeredRow, setting, replied, settingName](bool accepted) {
+        if (!accepted) {
+            endWithError(request, UserCanceled, QStringLiteral("user cancel get ") + settingName + QStringLiteral(" secret"));
+            return;
+        }
+        // The keyring's other secrets of the setting go along.
+        QVariantMap answered = replied;
+        QVariantMap withAnswers = setting;
+        const QMap<QString, QString> values = pwdDialog->fieldValues();
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            answered.insert(it.key(), it.value());
+            withAnswers.insert(it.key(), it.value());
+        }
+        request->secretMap.insert(settingName, secretsettings::toReply(answeredRow, answered));
+        agentDebug() << "answered" << values.keys();
+
+        QString connectId = connectionText(request->connection, QStringLiteral("id"));
+        QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            const auto key = secretsettings::keyNamed(*answeredRow, it.key());
+            if (key && flagsOf(setting, key->flagsKey) == uint(POLICY_AGENT_OWNED)) {
+                QString secretKey = key->key;
+                saveConnectSecret(request, withAnswers, settingName, secretKey, connectId, connectUuid);
+            }
+        }
+        storeAndAnswer(request);
     });
 }
 

@@ -1,12 +1,12 @@
 #ifndef TAVROSECRETAGENT_H
 #define TAVROSECRETAGENT_H
 
+#include "secretsettings.h"
 #include "tavrokeyring.h"
 #include "tavrorequestqueue.h"
 
 #include <NetworkManagerQt/SecretAgent>
 
-#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -64,12 +64,17 @@ private:
     void promptUser(SecretRequest *request);
     void askForSecret(SecretRequest *request);
 
+    // Every secret setting of a connection that is not a VPN, as the table has them.
     void saveSecretForWireless(SecretRequest *request, const NMVariantMapMap &connection, QString &connectId, QString &connectUuid);
+    // `setting` flattened (secretsettings::flattened), as the keyring keeps its keys.
+    void saveSettingSecrets(SecretRequest *request, const SecretSetting &row, QVariantMap &setting, QString &connectId, QString &connectUuid);
     void saveWirelessSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid);
-    void saveEnterpriceSecret(SecretRequest *request, QVariantMap &enterpriceSecurityMap, QString &connectId, QString &connectUuid);
+    void saveEverySecret(SecretRequest *request, const SecretSetting &row, QVariantMap &setting, QString &connectId, QString &connectUuid);
     void saveWepSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid);
     void saveConnectSecret(
         SecretRequest *request, QVariantMap &securityMap, QString secretSettingName, QString &secretKey, QString &connectId, QString &connectUuid);
+    // The item the keyring holds for an agent-owned secret the save lacks outlives the save.
+    void keepStoredSecret(SecretRequest *request, const QString &settingName, const QString &secretKey);
     QString getWepKeyFromId(uint wepId);
 
     void saveSecretForVpn(SecretRequest *request, QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid);
@@ -114,8 +119,12 @@ private:
     // The VPN setting with these secrets goes to NetworkManager; the agent-owned ones into the keyring.
     void answerVpn(SecretRequest *request, const QVariantMap &vpnSetingMap, const NMStringMap &secrets);
 
-    QMap<QString, QString> enterpriceInfo;
-    QMap<QString, QString> wirelessInfo;
+    // Mobile broadband, DSL, WireGuard, MACsec: a form of the keys asked for.
+    void askSecretWithForm(SecretRequest *request, const SecretSetting &row);
+
+    // Their rows of the secret settings' table.
+    const SecretSetting *enterpriceInfo = nullptr;
+    const SecretSetting *wirelessInfo = nullptr;
 
     TavroRequestQueue *m_requests = nullptr;
     // Who may call: NetworkManager's name owner, running as root.

@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>SecretPrompts</name>
+    <message>
+        <source>The password for %1 was not accepted</source>
+        <translation>%1 的密码未被接受</translation>
+    </message>
+    <message>
+        <source>Pressing the push button on the router connects as well</source>
+        <translation>按下路由器上的 WPS 按钮也可以连接</translation>
+    </message>
+    <message>
+        <source>Mobile broadband authentication required</source>
+        <translation>需要移动宽带认证</translation>
+    </message>
+    <message>
+        <source>Mobile broadband network %1 needs password</source>
+        <translation>移动宽带网络 %1 需要密码</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>DSL authentication required</source>
+        <translation>需要 DSL 认证</translation>
+    </message>
+    <message>
+        <source>DSL connection %1 needs password</source>
+        <translation>DSL 连接 %1 需要密码</translation>
+    </message>
+    <message>
+        <source>DSL connection %1 needs the password of user %2</source>
+        <extracomment>%2 is the user name the DSL provider gave</extracomment>
+        <translation>DSL 连接 %1 需要用户 %2 的密码</translation>
+    </message>
+    <message>
+        <source>WireGuard authentication required</source>
+        <translation>需要 WireGuard 认证</translation>
+    </message>
+    <message>
+        <source>SIM PIN required</source>
+        <translation>需要 SIM 卡 PIN 码</translation>
+    </message>
+    <message>
+        <source>The SIM card of mobile broadband network %1 needs its PIN</source>
+        <translation>移动宽带网络 %1 的 SIM 卡需要 PIN 码</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN 码</translation>
+    </message>
+    <message>
+        <source>WireGuard connection %1 needs its private key</source>
+        <translation>WireGuard 连接 %1 需要私钥</translation>
+    </message>
+    <message>
+        <source>Private key</source>
+        <translation>私钥</translation>
+    </message>
+    <message>
+        <source>WireGuard connection %1 needs the preshared key of a peer</source>
+        <translation>WireGuard 连接 %1 需要一个对端的预共享密钥</translation>
+    </message>
+    <message>
+        <source>Peer %1</source>
+        <extracomment>%1 is the start of the peer&apos;s public key</extracomment>
+        <translation>对端 %1</translation>
+    </message>
+    <message>
+        <source>MACsec authentication required</source>
+        <translation>需要 MACsec 认证</translation>
+    </message>
+    <message>
+        <source>MACsec connection %1 needs its pre-shared key (CAK)</source>
+        <translation>MACsec 连接 %1 需要预共享密钥 (CAK)</translation>
+    </message>
+    <message>
+        <source>CAK</source>
+        <translation>CAK</translation>
+    </message>
+</context>
+<context>
     <name>TavroPasswordDialog</name>
     <message>
         <source>password</source>

@@ -197,12 +197,13 @@ void TestBadInput::malformedRequest_data()
     // Settings missing, unknown, or named by the empty text.
     QTest::newRow("no connection setting") << getSecrets << "{'802-11-wireless-security': {'key-mgmt': <'wpa-psk'>}}" << wirelessSecurity << 0 << 0u << typed
                                            << "reply" << seeded;
-    QTest::newRow("only unknown settings, save") << saveSecrets << "{'connection': {'uuid': <'%UUID%'>}, 'odd-setting': {'psk': <'x'>}}" << QString() << 0
-                                                 << 0u << typed << invalidConnection << none;
+    // Nothing of them is agent-owned: the save succeeds and leaves nothing.
+    QTest::newRow("only unknown settings, save") << saveSecrets << "{'connection': {'uuid': <'%UUID%'>}, 'odd-setting': {'psk': <'x'>}}" << QString() << 0 << 0u
+                                                 << typed << "reply" << none;
     QTest::newRow("empty setting name asked") << getSecrets << wifi("'key-mgmt': <'wpa-psk'>") << QString() << 0 << 0u << typed << "reply" << seeded;
     QTest::newRow("empty setting name sent") << saveSecrets
                                              << "{'connection': {'uuid': <'%UUID%'>, 'type': <'802-11-wireless'>}, '': {'psk-flags': <uint32 1>}}" << QString()
-                                             << 0 << 0u << typed << invalidConnection << none;
+                                             << 0 << 0u << typed << "reply" << none;
     // Sizes and text.
     QTest::newRow("10000 hints") << getSecrets << wifi("'key-mgmt': <'wpa-psk'>") << wirelessSecurity << 10000 << 4u << typed << seededReply << seeded;
     QTest::newRow("1 MB secret") << saveSecrets << wifi(psk.arg("<uint32 1>").replace("made-up-bad-psk", "%MEGABYTE%")) << QString() << 0 << 0u << typed
@@ -230,6 +231,23 @@ void TestBadInput::malformedRequest_data()
     QTest::newRow("vpn both forms of text") << saveSecrets << vpn("<'password-flags=1'>", "<'password=made-up-bad-vpn'>") << QString() << 0 << 0u << typed
                                             << "reply" << QStringList { "vpn/password=made-up-bad-vpn" };
     QTest::newRow("vpn data int32 array, asked") << getSecrets << vpn("<[1, 2, 3]>", "<[1]>") << "vpn" << 0 << 0u << typed << "reply" << seeded;
+    // WireGuard peers: a peer's key counts only inside an aa{sv} entry that
+    // names its public key and carries its own flags as a number.
+    const QString peers = QStringLiteral("{'connection': {'uuid': <'%UUID%'>, 'type': <'wireguard'>}, 'wireguard': {'peers': <%1>}}");
+    const QString peerEntry = QStringLiteral("'public-key': <'pk'>, 'preshared-key': <'made-up-bad-peer'>");
+    QTest::newRow("peers aa{sv}") << saveSecrets << peers.arg("[{" + peerEntry + ", 'preshared-key-flags': <uint32 1>}]") << QString() << 0 << 0u << typed
+                                  << "reply" << QStringList { "wireguard/peers.pk.preshared-key=made-up-bad-peer" };
+    QTest::newRow("peers aa{ss}") << saveSecrets << peers.arg("[{'public-key': 'pk', 'preshared-key': 'made-up-bad-peer', 'preshared-key-flags': '1'}]")
+                                  << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("peers a{sv}") << saveSecrets << peers.arg("{" + peerEntry + ", 'preshared-key-flags': <uint32 1>}") << QString() << 0 << 0u << typed
+                                 << "reply" << none;
+    QTest::newRow("peer flags as text") << saveSecrets << peers.arg("[{" + peerEntry + ", 'preshared-key-flags': <'1'>}]") << QString() << 0 << 0u << typed
+                                        << "reply" << none;
+    QTest::newRow("peer without public key") << saveSecrets << peers.arg("[{'preshared-key': <'made-up-bad-peer'>, 'preshared-key-flags': <uint32 1>}]")
+                                             << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("peer public key of another type")
+        << saveSecrets << peers.arg("[{'public-key': <b'pk'>, 'preshared-key': <'made-up-bad-peer'>, 'preshared-key-flags': <uint32 1>}]") << QString() << 0
+        << 0u << typed << "reply" << none;
     // Wrong method signatures: Qt D-Bus finds no such method.
     const QVariant profile = QVariant::fromValue(NMVariantMapMap {});
     const QVariant path = QVariant::fromValue(defaultConnectionPath());

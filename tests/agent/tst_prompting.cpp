@@ -1,8 +1,10 @@
+#include "tavropassworddialog.h"
 #include "tavrotestbed.h"
 
 #include <NetworkManagerQt/SecretAgent>
 
 #include <QDBusArgument>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
@@ -23,6 +25,13 @@ const QString vpn = QStringLiteral("vpn");
 const QString pluginlessVpn = QStringLiteral("org.tavro.test.without-plugin");
 const QString wifiName = QStringLiteral("Cafe");
 const QString vpnName = QStringLiteral("Office");
+const QString lineName = QStringLiteral("Line");
+// Typed into fields that take digits, base64 or hexadecimal only, so without
+// the marker: tests/logs/secrets.txt lists them.
+const QString pinTyped = QStringLiteral("58203917");
+const QString wireGuardKeyTyped = QStringLiteral("0Kc2bJbiTuGeTDFvYPfDiwvN8B0h9SKgaNNjaLMB93U=");
+const QString wireGuardPeerKeyTyped = QStringLiteral("Yx0m0t3i5HqK3WvJ9d3zCkF1bq2rN8sT4uV6wX7yZ8A=");
+const QString cakTyped = QStringLiteral("3fa85f6457174562b3fc2c963f66afa6");
 // Every secret of this test carries the marker, so that one look at the log finds any of them.
 const QString secretMarker = QStringLiteral("made-up-");
 // Stands for the masked value in an expected log line.
@@ -101,6 +110,20 @@ QString describeStringMap(const NMStringMap &map)
     return QStringLiteral("a{ss} ") + entries.join(QLatin1Char(','));
 }
 
+// WireGuard's peers, each dictionary's strings in key order.
+QString describeMapList(const NMVariantMapList &list)
+{
+    QStringList dictionaries;
+    for (const QVariantMap &map : list) {
+        QStringList entries;
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            entries.append(it.key() + QLatin1Char('=') + it.value().toString());
+        }
+        dictionaries.append(entries.join(QLatin1Char(',')));
+    }
+    return QStringLiteral("aa{sv} ") + dictionaries.join(QLatin1Char(';'));
+}
+
 // A value with its type, as it came off the bus or as a test expects it, so
 // that a string where a{ss} belongs shows up in the comparison.
 QString describeValue(const QVariant &value)
@@ -110,10 +133,16 @@ QString describeValue(const QVariant &value)
         if (argument.currentSignature() == QLatin1String("a{ss}")) {
             return describeStringMap(qdbus_cast<NMStringMap>(argument));
         }
+        if (argument.currentSignature() == QLatin1String("aa{sv}")) {
+            return describeMapList(qdbus_cast<NMVariantMapList>(argument));
+        }
         return argument.currentSignature() + QStringLiteral(" (not read)");
     }
     if (value.userType() == qMetaTypeId<NMStringMap>()) {
         return describeStringMap(value.value<NMStringMap>());
+    }
+    if (value.userType() == qMetaTypeId<NMVariantMapList>()) {
+        return describeMapList(value.value<NMVariantMapList>());
     }
     if (value.userType() == QMetaType::QStringList) {
         return QStringLiteral("as ") + value.toStringList().join(QLatin1Char(','));
@@ -192,6 +221,16 @@ void confirm(PasswordDialogDriver &dialog)
     QVERIFY2(!dialog.isOpen(), "\"Connect\" left the dialog open");
 }
 
+// The picture of the prompt the current row shows, in the build folder.
+QString screenshotPath(const QString &language)
+{
+    QDir().mkpath(QStringLiteral(TAVRO_SCREENSHOT_DIR));
+    QString row = QString::fromUtf8(QTest::currentDataTag()).toLower();
+    row.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    return QStringLiteral(TAVRO_SCREENSHOT_DIR "/") + QString::fromUtf8(QTest::currentTestFunction()) + QLatin1Char('-') + row + QLatin1Char('-') + language +
+        QStringLiteral(".png");
+}
+
 QString errorOf(const AgentReply &reply)
 {
     return reply.errorName + QLatin1Char(' ') + reply.errorMessage;
@@ -225,6 +264,10 @@ private Q_SLOTS:
     void invalidConnection();
     void wepIndexOutOfRange_data();
     void wepIndexOutOfRange();
+    void formPrompts_data();
+    void formPrompts();
+    void notices_data();
+    void notices();
 
 private:
     // Remembers the row's connection, so that cleanup() clears its keyring items.
@@ -735,6 +778,15 @@ void TestPrompting::cancelled_data()
     QTest::newRow("VPN, Cancel") << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"))) << vpn << QString() << false << vpnText;
     QTest::newRow("VPN with a stored password, Escape")
         << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"))) << vpn << QStringLiteral("password") << true << vpnText;
+    const QString gsm = QStringLiteral("gsm");
+    const NMVariantMapMap mobile =
+        connectionProfile(newUuid(), lineName, gsm, { { gsm, { { QStringLiteral("password-flags"), 1u }, { QStringLiteral("pin-flags"), 1u } } } });
+    QTest::newRow("gsm with a stored password, Cancel") << mobile << gsm << QStringLiteral("password") << false << QStringLiteral("user cancel get gsm secret");
+    QTest::newRow("WireGuard, Escape") << connectionProfile(newUuid(),
+                                                            lineName,
+                                                            QStringLiteral("wireguard"),
+                                                            { { QStringLiteral("wireguard"), { { QStringLiteral("private-key-flags"), 1u } } } })
+                                       << QStringLiteral("wireguard") << QString() << true << QStringLiteral("user cancel get wireguard secret");
 }
 
 void TestPrompting::cancelled()
@@ -971,6 +1023,204 @@ void TestPrompting::wepIndexOutOfRange()
         QCOMPARE(describeSetting(answer.secrets.value(wirelessSecurity)), describeSetting({ { key, storedSecret } }));
     }
     QCOMPARE(keyringOf(uuid), before);
+}
+
+void TestPrompting::formPrompts_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    QTest::addColumn<QString>("settingName");
+    QTest::addColumn<QStringList>("hints");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("label");
+    // Typed key by key: the field keeps what it takes, and "Connect" stays
+    // disabled; null: any text goes.
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("keptOfRefused");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariantMap>("reply");
+    QTest::addColumn<QStringList>("keyring");
+
+    const auto profileOf = [](const QString &settingName, const QVariantMap &setting) {
+        return connectionProfile(newUuid(), lineName, settingName, { { settingName, setting } });
+    };
+    const auto entry = [](const QString &settingName, const QString &key, const QString &secret) {
+        return keyringEntry(
+            settingName, key, secret, QStringLiteral("Network secret for ") + lineName + QLatin1Char('/') + settingName + QLatin1Char('/') + key);
+    };
+    const QString gsm = QStringLiteral("gsm");
+    const QString password = QStringLiteral("password");
+    const QString pin = QStringLiteral("pin");
+    const QVariantMap gsmSetting { { QStringLiteral("apn"), QStringLiteral("internet.example") },
+                                   { QStringLiteral("password-flags"), 1u },
+                                   { QStringLiteral("pin-flags"), 1u } };
+    const QString mobileTitle = QStringLiteral("Mobile broadband authentication required");
+    const QString mobileDescription = QStringLiteral("Mobile broadband network Line needs password");
+
+    QTest::newRow("gsm without hints: the password") << profileOf(gsm, gsmSetting) << gsm << QStringList() << mobileTitle << mobileDescription
+                                                     << QStringLiteral("Password") << QString() << QString() << QStringLiteral("made-up-gsm-typed")
+                                                     << QVariantMap { { password, QStringLiteral("made-up-gsm-typed") } }
+                                                     << QStringList { entry(gsm, password, QStringLiteral("made-up-gsm-typed")) };
+    QTest::newRow("gsm with the hint pin: the SIM PIN, digits only")
+        << profileOf(gsm, gsmSetting) << gsm << QStringList { pin } << QStringLiteral("SIM PIN required")
+        << QStringLiteral("The SIM card of mobile broadband network Line needs its PIN") << QStringLiteral("PIN") << QStringLiteral("1a2-3")
+        << QStringLiteral("123") << pinTyped << QVariantMap { { pin, pinTyped } } << QStringList { entry(gsm, pin, pinTyped) };
+    QTest::newRow("gsm PIN longer than 8 digits") << profileOf(gsm, gsmSetting) << gsm << QStringList { pin } << QStringLiteral("SIM PIN required")
+                                                  << QStringLiteral("The SIM card of mobile broadband network Line needs its PIN") << QStringLiteral("PIN")
+                                                  << QString() << QString() << pinTyped + QLatin1Char('9') << QVariantMap { { pin, pinTyped } }
+                                                  << QStringList { entry(gsm, pin, pinTyped) };
+    QTest::newRow("cdma") << profileOf(QStringLiteral("cdma"), { { QStringLiteral("password-flags"), 1u } }) << QStringLiteral("cdma") << QStringList()
+                          << mobileTitle << mobileDescription << QStringLiteral("Password") << QString() << QString() << QStringLiteral("made-up-cdma-typed")
+                          << QVariantMap { { password, QStringLiteral("made-up-cdma-typed") } }
+                          << QStringList { entry(QStringLiteral("cdma"), password, QStringLiteral("made-up-cdma-typed")) };
+    QTest::newRow("pppoe names its user") << profileOf(QStringLiteral("pppoe"),
+                                                       { { QStringLiteral("username"), QStringLiteral("dsl-user") }, { QStringLiteral("password-flags"), 1u } })
+                                          << QStringLiteral("pppoe") << QStringList { password } << QStringLiteral("DSL authentication required")
+                                          << QStringLiteral("DSL connection Line needs the password of user dsl-user") << QStringLiteral("Password")
+                                          << QString() << QString() << QStringLiteral("made-up-pppoe-typed")
+                                          << QVariantMap { { password, QStringLiteral("made-up-pppoe-typed") } }
+                                          << QStringList { entry(QStringLiteral("pppoe"), password, QStringLiteral("made-up-pppoe-typed")) };
+    QTest::newRow("adsl without user name, not saved")
+        << profileOf(QStringLiteral("adsl"), { { QStringLiteral("password-flags"), 2u } }) << QStringLiteral("adsl") << QStringList()
+        << QStringLiteral("DSL authentication required") << QStringLiteral("DSL connection Line needs password") << QStringLiteral("Password") << QString()
+        << QString() << QStringLiteral("made-up-adsl-typed") << QVariantMap { { password, QStringLiteral("made-up-adsl-typed") } } << QStringList();
+
+    const QString wireguard = QStringLiteral("wireguard");
+    const QString peer = QStringLiteral("mFNDOM3Wl3Aa13BmHhNnt0lqc5zz4NnM+GtJ8r9F1D0=");
+    const QString peerKey = QStringLiteral("peers.") + peer + QStringLiteral(".preshared-key");
+    const QVariantMap wireGuardSetting {
+        { QStringLiteral("private-key-flags"), 1u },
+        { QStringLiteral("peers"),
+          QVariant::fromValue(NMVariantMapList { { { QStringLiteral("public-key"), peer }, { QStringLiteral("preshared-key-flags"), 1u } } }) },
+    };
+    const QString wireGuardTitle = QStringLiteral("WireGuard authentication required");
+    // 32 bytes in base64: the 43rd character carries four bits, so "V" cannot stand there.
+    QTest::newRow("wireguard without hints: the private key")
+        << profileOf(wireguard, wireGuardSetting) << wireguard << QStringList() << wireGuardTitle
+        << QStringLiteral("WireGuard connection Line needs its private key") << QStringLiteral("Private key")
+        << wireGuardKeyTyped.left(42) + QStringLiteral("V=") << wireGuardKeyTyped.left(42) << wireGuardKeyTyped
+        << QVariantMap { { QStringLiteral("private-key"), wireGuardKeyTyped } }
+        << QStringList { entry(wireguard, QStringLiteral("private-key"), wireGuardKeyTyped) };
+    QTest::newRow("wireguard with a peer's key as hint: that key")
+        << profileOf(wireguard, wireGuardSetting) << wireguard << QStringList { peerKey } << wireGuardTitle
+        << QStringLiteral("WireGuard connection Line needs the preshared key of a peer") << QStringLiteral("Peer mFNDOM3W\u2026")
+        << QStringLiteral("made-up-psk") << QStringLiteral("madeuppsk") << wireGuardPeerKeyTyped
+        << QVariantMap { { QStringLiteral("peers"),
+                           QVariant::fromValue(
+                               NMVariantMapList { { { QStringLiteral("preshared-key"), wireGuardPeerKeyTyped }, { QStringLiteral("public-key"), peer } } }) } }
+        << QStringList { entry(wireguard, peerKey, wireGuardPeerKeyTyped) };
+    QTest::newRow("macsec: 32 hexadecimal digits") << profileOf(QStringLiteral("macsec"), { { QStringLiteral("mka-cak-flags"), 1u } })
+                                                   << QStringLiteral("macsec") << QStringList() << QStringLiteral("MACsec authentication required")
+                                                   << QStringLiteral("MACsec connection Line needs its pre-shared key (CAK)") << QStringLiteral("CAK")
+                                                   << QStringLiteral("made-up-cak") << QStringLiteral("adeca") << cakTyped
+                                                   << QVariantMap { { QStringLiteral("mka-cak"), cakTyped } }
+                                                   << QStringList { entry(QStringLiteral("macsec"), QStringLiteral("mka-cak"), cakTyped) };
+}
+
+void TestPrompting::formPrompts()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, settingName);
+    QFETCH(QStringList, hints);
+    QFETCH(QString, title);
+    QFETCH(QString, description);
+    QFETCH(QString, label);
+    QFETCH(QString, refused);
+    QFETCH(QString, keptOfRefused);
+    QFETCH(QString, typed);
+    QFETCH(QVariantMap, reply);
+    QFETCH(QStringList, keyring);
+
+    const QString uuid = track(profile);
+    QStringList labels;
+    QString windowTitle;
+    QString kept;
+    bool enabledAfterRefused = true;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        windowTitle = dialog.title();
+        labels = dialog.labelTexts();
+        dialog.dialog()->grab().save(screenshotPath(QStringLiteral("en")));
+        if (!refused.isNull()) {
+            dialog.typePassword(refused);
+            kept = dialog.password();
+            enabledAfterRefused = dialog.isConnectEnabled();
+        }
+        dialog.typePassword(typed);
+        confirm(dialog);
+    });
+
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, settingName, hints, allowInteraction);
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(script.dialogsSeen(), 1);
+    QCOMPARE(windowTitle, lineName);
+    QVERIFY2(labels.contains(title), qPrintable(labels.join(QLatin1Char('|'))));
+    QVERIFY2(labels.contains(description), qPrintable(labels.join(QLatin1Char('|'))));
+    QVERIFY2(labels.contains(label), qPrintable(labels.join(QLatin1Char('|'))));
+    if (!refused.isNull()) {
+        QCOMPARE(kept, keptOfRefused);
+        QVERIFY(!enabledAfterRefused);
+    }
+    QCOMPARE(answer.secrets.keys(), QStringList { settingName });
+    QCOMPARE(describeSetting(answer.secrets.value(settingName)), describeSetting(reply));
+    QCOMPARE(keyringOf(uuid), keyring);
+}
+
+void TestPrompting::notices_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    QTest::addColumn<QString>("settingName");
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<QStringList>("notices");
+
+    const QString refused = QStringLiteral("The password for Cafe was not accepted");
+    const QString wps = QStringLiteral("Pressing the push button on the router connects as well");
+    const uint wpsActive = 0x8;
+    const NMVariantMapMap psk = wifiProfile(wirelessSecurity, { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") } });
+    const NMVariantMapMap peap = wifiProfile(enterprise, { { QStringLiteral("eap"), QStringList { QStringLiteral("peap") } } });
+    const NMVariantMapMap gsm =
+        connectionProfile(newUuid(), wifiName, QStringLiteral("gsm"), { { QStringLiteral("gsm"), { { QStringLiteral("pin-flags"), 1u } } } });
+
+    QTest::newRow("first ask: none") << psk << wirelessSecurity << allowInteraction << QStringList();
+    QTest::newRow("WPA-PSK asked again") << psk << wirelessSecurity << (allowInteraction | requestNew) << QStringList { refused };
+    QTest::newRow("WPA-PSK, push button active") << psk << wirelessSecurity << (allowInteraction | wpsActive) << QStringList { wps };
+    QTest::newRow("WPA-PSK asked again, push button active")
+        << psk << wirelessSecurity << (allowInteraction | requestNew | wpsActive) << QStringList { refused, wps };
+    QTest::newRow("802.1X asked again") << peap << enterprise << (allowInteraction | requestNew) << QStringList { refused };
+    QTest::newRow("gsm asked again, push button ignored")
+        << gsm << QStringLiteral("gsm") << (allowInteraction | requestNew | wpsActive) << QStringList { refused };
+}
+
+void TestPrompting::notices()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, settingName);
+    QFETCH(uint, flags);
+    QFETCH(QStringList, notices);
+
+    track(profile);
+    QStringList labels;
+    QSize size;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        labels = dialog.labelTexts();
+        size = dialog.dialog()->size();
+        dialog.dialog()->grab().save(screenshotPath(QStringLiteral("en")));
+        dialog.clickCancel();
+    });
+
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, settingName, {}, flags);
+    QCOMPARE(script.dialogsSeen(), 1);
+    QCOMPARE(answer.errorName, userCanceled);
+    const QStringList all { QStringLiteral("The password for Cafe was not accepted"),
+                            QStringLiteral("Pressing the push button on the router connects as well") };
+    for (const QString &notice : all) {
+        QCOMPARE(labels.contains(notice), notices.contains(notice));
+    }
+    // The window grows by the notices and keeps its look otherwise.
+    if (notices.isEmpty()) {
+        QCOMPARE(size, QSize(446, 283));
+    } else {
+        QVERIFY2(size.height() > 283, qPrintable(QString::number(size.height())));
+    }
 }
 
 TAVRO_TESTBED_MAIN(TestPrompting)

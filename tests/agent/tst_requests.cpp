@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -165,7 +166,8 @@ void TestRequests::retryCancelsTheStaleDialog()
     LogCapture log;
 
     const QDBusPendingCall first = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, allowInteraction);
-    TavroPasswordDialog *stale = PasswordDialogDriver::waitForActiveDialog();
+    // Guarded: the fresh dialog may take the stale one's address once that is freed.
+    const QPointer<TavroPasswordDialog> stale = PasswordDialogDriver::waitForActiveDialog();
     QVERIFY(stale);
     PasswordDialogDriver staleDriver(stale);
     staleDriver.typePassword(QStringLiteral("made-up-stale-psk"));
@@ -182,7 +184,7 @@ void TestRequests::retryCancelsTheStaleDialog()
     const QDBusPendingCall retry = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, allowInteraction);
     QTRY_COMPARE(visibleDialogs().size(), 1);
     TavroPasswordDialog *fresh = visibleDialogs().constFirst();
-    QVERIFY(fresh != stale);
+    QVERIFY(fresh != stale.data());
     PasswordDialogDriver freshDriver(fresh);
     freshDriver.typePassword(QStringLiteral("made-up-retry-psk"));
     freshDriver.clickConnect();

@@ -67,7 +67,9 @@ NMStringMap readStringMap(const QVariant &value)
     return value.value<NMStringMap>();
 }
 
-// The setting's secrets as a reply carries them: the VPN ones inside "secrets".
+// The setting's secrets as a reply carries them: the VPN ones inside
+// "secrets", WireGuard peers' keys inside "peers", which must be the aa{sv}
+// NetworkManager takes; they are named as the keyring names them.
 NMStringMap repliedSecrets(const AgentReply &reply, const QString &settingName)
 {
     const QVariantMap setting = reply.secrets.value(settingName);
@@ -76,9 +78,40 @@ NMStringMap repliedSecrets(const AgentReply &reply, const QString &settingName)
     }
     NMStringMap secrets;
     for (auto it = setting.cbegin(); it != setting.cend(); ++it) {
-        secrets.insert(it.key(), it.value().toString());
+        if (it.key() != QLatin1String("peers")) {
+            secrets.insert(it.key(), it.value().toString());
+            continue;
+        }
+        const auto peers = it.value().value<QDBusArgument>();
+        if (peers.currentSignature() != QLatin1String("aa{sv}")) {
+            secrets.insert(it.key(), QStringLiteral("of the D-Bus type ") + peers.currentSignature());
+            continue;
+        }
+        for (const QVariantMap &peer : qdbus_cast<NMVariantMapList>(peers)) {
+            secrets.insert(QStringLiteral("peers.") + peer.value(QStringLiteral("public-key")).toString() + QStringLiteral(".preshared-key"),
+                           peer.value(QStringLiteral("preshared-key")).toString());
+        }
     }
     return secrets;
+}
+
+// The profile as NetworkManager sends it once the agent owns the secrets:
+// without them, also inside the WireGuard peers.
+NMVariantMapMap withoutSecrets(NMVariantMapMap profile, const QString &settingName, const Secrets &secrets)
+{
+    QVariantMap &setting = profile[settingName];
+    setting.remove(QStringLiteral("secrets"));
+    for (const Secret &secret : secrets) {
+        setting.remove(secret.key);
+    }
+    if (setting.contains(QStringLiteral("peers"))) {
+        NMVariantMapList peers = setting.value(QStringLiteral("peers")).value<NMVariantMapList>();
+        for (QVariantMap &peer : peers) {
+            peer.remove(QStringLiteral("preshared-key"));
+        }
+        setting.insert(QStringLiteral("peers"), QVariant::fromValue(peers));
+    }
+    return profile;
 }
 
 QList<KeyringItem> expectedItems(const QString &uuid, const QString &settingName, const Secrets &secrets)
@@ -207,6 +240,70 @@ void TestRoundTrip::everySecret_data()
         << enterprise
         << Secrets { enterpriseSecret(QStringLiteral("password"), QStringLiteral("made-up-8021x-pw")),
                      enterpriseSecret(QStringLiteral("private-key-password"), QStringLiteral("made-up-key-pass")) };
+
+    // The other settings that hold secrets, named "Line" whatever they are.
+    const auto profileOf = [](const QString &type, const QString &settingName, const QVariantMap &setting) {
+        return connectionProfile(QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("Line"), type, { { settingName, setting } });
+    };
+    const auto secretOf = [](const QString &settingName, const QString &key, const QString &value) {
+        return Secret { key, value, QStringLiteral("Network secret for Line/") + settingName + QLatin1Char('/') + key };
+    };
+    const QString gsm = QStringLiteral("gsm");
+    QTest::newRow("gsm, password and SIM PIN") << profileOf(gsm,
+                                                            gsm,
+                                                            { { QStringLiteral("apn"), QStringLiteral("internet.example") },
+                                                              { QStringLiteral("password"), QStringLiteral("made-up-gsm-pw") },
+                                                              { QStringLiteral("password-flags"), 1u },
+                                                              { QStringLiteral("pin"), QStringLiteral("made-up-pin") },
+                                                              { QStringLiteral("pin-flags"), 1u } })
+                                               << gsm
+                                               << Secrets { secretOf(gsm, QStringLiteral("password"), QStringLiteral("made-up-gsm-pw")),
+                                                            secretOf(gsm, QStringLiteral("pin"), QStringLiteral("made-up-pin")) };
+    QTest::newRow("gsm, the PIN not agent-owned") << profileOf(gsm,
+                                                               gsm,
+                                                               { { QStringLiteral("password"), QStringLiteral("made-up-gsm-pw") },
+                                                                 { QStringLiteral("password-flags"), 1u },
+                                                                 { QStringLiteral("pin"), QStringLiteral("made-up-system-pin") },
+                                                                 { QStringLiteral("pin-flags"), 0u } })
+                                                  << gsm << Secrets { secretOf(gsm, QStringLiteral("password"), QStringLiteral("made-up-gsm-pw")) };
+    for (const char *name : { "cdma", "pppoe", "adsl" }) {
+        const QString setting = QLatin1String(name);
+        QTest::newRow(name) << profileOf(setting,
+                                         setting,
+                                         { { QStringLiteral("username"), QStringLiteral("dsl-user") },
+                                           { QStringLiteral("password"), QStringLiteral("made-up-") + setting },
+                                           { QStringLiteral("password-flags"), 1u } })
+                            << setting << Secrets { secretOf(setting, QStringLiteral("password"), QStringLiteral("made-up-") + setting) };
+    }
+    const QString macsec = QStringLiteral("macsec");
+    QTest::newRow("macsec") << profileOf(macsec,
+                                         macsec,
+                                         { { QStringLiteral("mode"), 0 },
+                                           { QStringLiteral("mka-cak"), QStringLiteral("made-up-cak") },
+                                           { QStringLiteral("mka-cak-flags"), 1u } })
+                            << macsec << Secrets { secretOf(macsec, QStringLiteral("mka-cak"), QStringLiteral("made-up-cak")) };
+
+    const QString wireguard = QStringLiteral("wireguard");
+    const QString ownedPeer = QStringLiteral("mFNDOM3Wl3Aa13BmHhNnt0lqc5zz4NnM+GtJ8r9F1D0=");
+    const QString systemPeer = QStringLiteral("xTIBA5rboUvnH4htodjb6e697QjLERt1NAB4mZqp8Dg=");
+    const NMVariantMapList peers {
+        { { QStringLiteral("public-key"), ownedPeer },
+          { QStringLiteral("preshared-key"), QStringLiteral("made-up-peer-psk") },
+          { QStringLiteral("preshared-key-flags"), 1u },
+          { QStringLiteral("allowed-ips"), QStringList { QStringLiteral("10.44.0.0/24") } } },
+        { { QStringLiteral("public-key"), systemPeer },
+          { QStringLiteral("preshared-key"), QStringLiteral("made-up-system-peer-psk") },
+          { QStringLiteral("preshared-key-flags"), 0u } },
+    };
+    QTest::newRow("wireguard, private key and one peer's key")
+        << profileOf(wireguard,
+                     wireguard,
+                     { { QStringLiteral("private-key"), QStringLiteral("made-up-wg-private") },
+                       { QStringLiteral("private-key-flags"), 1u },
+                       { QStringLiteral("peers"), QVariant::fromValue(peers) } })
+        << wireguard
+        << Secrets { secretOf(wireguard, QStringLiteral("private-key"), QStringLiteral("made-up-wg-private")),
+                     secretOf(wireguard, QStringLiteral("peers.") + ownedPeer + QStringLiteral(".preshared-key"), QStringLiteral("made-up-peer-psk")) };
 }
 
 void TestRoundTrip::everySecret()
@@ -225,11 +322,7 @@ void TestRoundTrip::everySecret()
     QCOMPARE(TestKeyring::itemsOf(uuid), expectedItems(uuid, settingName, stored));
 
     // What NetworkManager gets back carries no secret: the agent serves them all.
-    NMVariantMapMap bare = profile;
-    bare[settingName].remove(QStringLiteral("secrets"));
-    for (const Secret &secret : stored) {
-        bare[settingName].remove(secret.key);
-    }
+    const NMVariantMapMap bare = withoutSecrets(profile, settingName, stored);
     const AgentReply served = networkManager.getSecrets(bare, settingName, {}, 0);
     QVERIFY2(!served.isError(), qPrintable(served.errorName + QLatin1Char(' ') + served.errorMessage));
     QCOMPARE(repliedSecrets(served, settingName), asMap(stored));

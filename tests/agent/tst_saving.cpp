@@ -144,6 +144,8 @@ private Q_SLOTS:
     void failedStoreKeepsEarlierItems();
     void saveLogMasksEverySecret_data();
     void saveLogMasksEverySecret();
+    void keepsSecretsNotSentAlong_data();
+    void keepsSecretsNotSentAlong();
 
 private:
     void checkSave(const NMVariantMapMap &profile,
@@ -309,13 +311,15 @@ void TestSaving::savesWirelessAndEnterprise_data()
     QTest::newRow("wired 802.1X") << wiredType << NMVariantMapMap { { enterprise, peap } }
                                   << StoredList { enterpriseSecret(QStringLiteral("password"), QStringLiteral("made-up-8021x-password")) } << QStringList()
                                   << QString() << QString();
-    QTest::newRow("type VPN in upper case is no VPN") << QStringLiteral("VPN")
-                                                      << NMVariantMapMap { { vpn,
-                                                                             { { QStringLiteral("service-type"), openvpn },
-                                                                               { QStringLiteral("data"), QStringLiteral("password-flags=1") },
-                                                                               { QStringLiteral("secrets"), QStringLiteral("password=made-up-vpn") } } } }
-                                                      << StoredList() << QStringList { tag + QStringLiteral("\"wireless is invalid, save secret failed.\"") }
-                                                      << QStringLiteral("InvalidConnection") << QStringLiteral("wireless is invalid, save secret failed.");
+    QTest::newRow("type VPN in upper case is no VPN: nothing agent-owned")
+        << QStringLiteral("VPN")
+        << NMVariantMapMap { { vpn,
+                               { { QStringLiteral("service-type"), openvpn },
+                                 { QStringLiteral("data"), QStringLiteral("password-flags=1") },
+                                 { QStringLiteral("secrets"), QStringLiteral("password=made-up-vpn") } } } }
+        << StoredList() << QStringList() << QString() << QString();
+    QTest::newRow("plain wired profile: nothing agent-owned")
+        << wiredType << NMVariantMapMap { { wiredType, { { QStringLiteral("mtu"), 0u } } } } << StoredList() << QStringList() << QString() << QString();
     QTest::newRow("missing secret entry") << wifiType
                                           << NMVariantMapMap { { wirelessSecurity,
                                                                  { { QStringLiteral("key-mgmt"), wpaPsk }, { QStringLiteral("psk-flags"), 1u } } } }
@@ -372,8 +376,8 @@ void TestSaving::savesVpn_data()
         << StoredList { vpnSecret(QStringLiteral("password"), QStringLiteral("made-up-vpn-2")) } << QStringList() << QString() << QString();
     QTest::newRow("a{ss}: two secrets without flags of their own: neither")
         << dict(agentOwned)
-        << dict({ { QStringLiteral("otp"), QStringLiteral("made-up-otp") }, { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert") } })
-        << StoredList {} << QStringList() << QString() << QString();
+        << dict({ { QStringLiteral("otp"), QStringLiteral("made-up-otp") }, { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert") } }) << StoredList {}
+        << QStringList() << QString() << QString();
     QTest::newRow("a{ss}: flags 0") << dict({ { QStringLiteral("password-flags"), QStringLiteral("0") } })
                                     << dict({ { QStringLiteral("password"), QStringLiteral("made-up-vpn-3") } }) << StoredList() << QStringList() << QString()
                                     << QString();
@@ -596,6 +600,51 @@ void TestSaving::saveLogMasksEverySecret()
     QVERIFY2(dump.constFirst().contains(uuid), qPrintable(dump.constFirst()));
     QVERIFY2(!log.contains(secretPrefix), qPrintable(log.linesContaining(secretPrefix).join(QLatin1Char('\n'))));
     QVERIFY(!TestKeyring::itemsOf(uuid).isEmpty());
+}
+
+void TestSaving::keepsSecretsNotSentAlong_data()
+{
+    QTest::addColumn<QVariantMap>("gsm");
+    QTest::addColumn<StoredList>("stored");
+
+    const QVariantMap newPassword { { QStringLiteral("apn"), QStringLiteral("internet.example") },
+                                    { QStringLiteral("password-flags"), 1u },
+                                    { QStringLiteral("password"), QStringLiteral("made-up-new-password") } };
+    const auto with = [&newPassword](const QVariantMap &pin) {
+        QVariantMap setting = newPassword;
+        for (auto it = pin.cbegin(); it != pin.cend(); ++it) {
+            setting.insert(it.key(), it.value());
+        }
+        return setting;
+    };
+    const Stored password { QStringLiteral("gsm"),
+                            QStringLiteral("password"),
+                            QStringLiteral("made-up-new-password"),
+                            wirelessLabel(QStringLiteral("Mobile"), QStringLiteral("gsm"), QStringLiteral("password")) };
+    const Stored earlierPin { QStringLiteral("gsm"), QStringLiteral("pin"), QStringLiteral("made-up-old-pin"), QStringLiteral("earlier") };
+
+    // "nmcli connection modify" of the password sends the pin's flags without the pin.
+    QTest::newRow("agent-owned pin not sent along: kept") << with({ { QStringLiteral("pin-flags"), 1u } }) << StoredList { password, earlierPin };
+    QTest::newRow("pin now system-owned: removed") << with({ { QStringLiteral("pin-flags"), 0u } }) << StoredList { password };
+    QTest::newRow("pin sent empty: removed") << with({ { QStringLiteral("pin-flags"), 1u }, { QStringLiteral("pin"), QString() } }) << StoredList { password };
+}
+
+void TestSaving::keepsSecretsNotSentAlong()
+{
+    QFETCH(QVariantMap, gsm);
+    QFETCH(StoredList, stored);
+
+    const QString uuid = newUuid();
+    for (const char *key : { "password", "pin" }) {
+        QVERIFY(TestKeyring::storeConnectionSecret(
+            uuid, QStringLiteral("gsm"), QLatin1String(key), QStringLiteral("made-up-old-") + QLatin1String(key), QStringLiteral("earlier")));
+    }
+    const AgentReply reply =
+        m_agent->networkManager().saveSecrets(connectionProfile(uuid, QStringLiteral("Mobile"), QStringLiteral("gsm"), { { QStringLiteral("gsm"), gsm } }));
+
+    QVERIFY2(!reply.isError(), qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
+    QCOMPARE(TestKeyring::itemsOf(uuid), expectedItems(uuid, stored));
+    QVERIFY(TestKeyring::removeItemsOf(uuid));
 }
 
 TAVRO_TESTBED_MAIN(TestSaving)

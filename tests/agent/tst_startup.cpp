@@ -16,7 +16,7 @@ namespace {
 const QString agentIdentifier = QStringLiteral("tavroagent");
 const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
-const QString invalidWireless = QStringLiteral("wireless is invalid, save secret failed.");
+const QString emptyVpn = QStringLiteral("VPN map is empty");
 
 QString newUuid()
 {
@@ -33,10 +33,10 @@ NMVariantMapMap wifiProfile(const QString &uuid)
 }
 
 // Neither 802.1X nor Wi-Fi security: nothing the agent can save.
-NMVariantMapMap wiredProfile(const QString &uuid)
+// A VPN profile without its "vpn" setting: a save of it is refused.
+NMVariantMapMap emptyVpnProfile(const QString &uuid)
 {
-    return connectionProfile(
-        uuid, QStringLiteral("Office"), QStringLiteral("802-3-ethernet"), { { QStringLiteral("802-3-ethernet"), { { QStringLiteral("mtu"), 0u } } } });
+    return connectionProfile(uuid, QStringLiteral("Office"), QStringLiteral("vpn"), { { QStringLiteral("vpn"), {} } });
 }
 
 AgentReply callAgent(AgentCaller &caller, const QString &method, const NMVariantMapMap &profile)
@@ -193,7 +193,7 @@ void TestStartup::errorIsTheOneAnswer_data()
 {
     QTest::addColumn<bool>("fromNetworkManager");
     QTest::addColumn<QString>("method");
-    QTest::addColumn<bool>("wired");
+    QTest::addColumn<bool>("emptyVpn");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("explanation"); // empty: not ours to fix
 
@@ -201,15 +201,15 @@ void TestStartup::errorIsTheOneAnswer_data()
     QTest::newRow("GetSecrets from a peer that is not NetworkManager") << false << QStringLiteral("GetSecrets") << false << notAuthorized << QString();
     QTest::newRow("SaveSecrets from a peer that is not NetworkManager") << false << QStringLiteral("SaveSecrets") << false << notAuthorized << QString();
     QTest::newRow("DeleteSecrets from a peer that is not NetworkManager") << false << QStringLiteral("DeleteSecrets") << false << notAuthorized << QString();
-    QTest::newRow("SaveSecrets of a wired profile") << true << QStringLiteral("SaveSecrets") << true << agentErrors + QStringLiteral("InvalidConnection")
-                                                    << invalidWireless;
+    QTest::newRow("SaveSecrets of a VPN profile without its setting")
+        << true << QStringLiteral("SaveSecrets") << true << agentErrors + QStringLiteral("InvalidConnection") << emptyVpn;
 }
 
 void TestStartup::errorIsTheOneAnswer()
 {
     QFETCH(bool, fromNetworkManager);
     QFETCH(QString, method);
-    QFETCH(bool, wired);
+    QFETCH(bool, emptyVpn);
     QFETCH(QString, error);
     QFETCH(QString, explanation);
 
@@ -224,7 +224,7 @@ void TestStartup::errorIsTheOneAnswer()
     QVERIFY(monitor.isMonitoring());
     const DialogScript noDialog;
 
-    const AgentReply reply = callAgent(caller, method, wired ? wiredProfile(uuid) : wifiProfile(uuid));
+    const AgentReply reply = callAgent(caller, method, emptyVpn ? emptyVpnProfile(uuid) : wifiProfile(uuid));
     QCOMPARE(reply.errorName, error);
     if (!explanation.isEmpty()) {
         QCOMPARE(reply.errorMessage, explanation);
@@ -240,8 +240,8 @@ void TestStartup::errorOutsideDBusCallIsLogged()
 {
     TavroSecretAgent agent(agentIdentifier);
     LogCapture log;
-    agent.SaveSecrets(wiredProfile(newUuid()), defaultConnectionPath());
-    const QString line = QStringLiteral("[TavroSecretAgent] no D-Bus call to answer with error \"%1\"").arg(invalidWireless);
+    agent.SaveSecrets(emptyVpnProfile(newUuid()), defaultConnectionPath());
+    const QString line = QStringLiteral("[TavroSecretAgent] no D-Bus call to answer with error \"%1\"").arg(emptyVpn);
     // The save runs from the event loop, as every request does.
     QTRY_VERIFY2(log.contains(QtWarningMsg, line), qPrintable(log.texts().join(QLatin1Char('\n'))));
 }

@@ -1,9 +1,12 @@
+#include "tavropassworddialog.h"
 #include "tavrotestbed.h"
 #include "translations.h"
 
 #include <NetworkManagerQt/SecretAgent>
 
+#include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <QUuid>
@@ -47,9 +50,54 @@ const QHash<QString, Texts> textsByLanguage {
 };
 
 // The language of LANG, as start-up reads it.
+QString language()
+{
+    return QLocale().name().section(QLatin1Char('_'), 0, 0);
+}
+
 Texts expectedTexts()
 {
-    return textsByLanguage.value(QLocale().name().section(QLatin1Char('_'), 0, 0));
+    return textsByLanguage.value(language());
+}
+
+// The form prompts' title, description and field label, and the notice of a
+// refused secret, for the connection "Büro".
+struct FormTexts
+{
+    QStringList mobile, pin, dsl, wireGuard, macsec;
+    QString refused;
+};
+
+const QHash<QString, FormTexts> formTextsByLanguage {
+    { QStringLiteral("de"),
+      { { QStringLiteral("Mobilfunk-Anmeldung notwendig"), QStringLiteral("Das Mobilfunknetz Büro braucht ein Passwort"), QStringLiteral("Passwort") },
+        { QStringLiteral("SIM-PIN notwendig"), QStringLiteral("Die SIM-Karte des Mobilfunknetzes Büro braucht ihre PIN"), QStringLiteral("PIN") },
+        { QStringLiteral("DSL-Anmeldung notwendig"),
+          QStringLiteral("Die DSL-Verbindung Büro braucht das Passwort des Benutzers jörg"),
+          QStringLiteral("Passwort") },
+        { QStringLiteral("WireGuard-Anmeldung notwendig"),
+          QStringLiteral("Die WireGuard-Verbindung Büro braucht ihren privaten Schlüssel"),
+          QStringLiteral("Privater Schlüssel") },
+        { QStringLiteral("MACsec-Anmeldung notwendig"),
+          QStringLiteral("Die MACsec-Verbindung Büro braucht ihren vorab geteilten Schlüssel (CAK)"),
+          QStringLiteral("CAK") },
+        QStringLiteral("Das Passwort für Büro wurde nicht angenommen") } },
+    { QStringLiteral("zh"),
+      { { QStringLiteral("需要移动宽带认证"), QStringLiteral("移动宽带网络 Büro 需要密码"), QStringLiteral("密码") },
+        { QStringLiteral("需要 SIM 卡 PIN 码"), QStringLiteral("移动宽带网络 Büro 的 SIM 卡需要 PIN 码"), QStringLiteral("PIN 码") },
+        { QStringLiteral("需要 DSL 认证"), QStringLiteral("DSL 连接 Büro 需要用户 jörg 的密码"), QStringLiteral("密码") },
+        { QStringLiteral("需要 WireGuard 认证"), QStringLiteral("WireGuard 连接 Büro 需要私钥"), QStringLiteral("私钥") },
+        { QStringLiteral("需要 MACsec 认证"), QStringLiteral("MACsec 连接 Büro 需要预共享密钥 (CAK)"), QStringLiteral("CAK") },
+        QStringLiteral("Büro 的密码未被接受") } },
+};
+
+// The picture of the prompt the current row shows, in the build folder.
+void saveScreenshot(QWidget *dialog)
+{
+    QDir().mkpath(QStringLiteral(TAVRO_SCREENSHOT_DIR));
+    QString row = QString::fromUtf8(QTest::currentDataTag()).toLower();
+    row.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    dialog->grab().save(QStringLiteral(TAVRO_SCREENSHOT_DIR "/translations-") + row + QLatin1Char('-') + language() + QStringLiteral(".png"));
 }
 
 QString newUuid()
@@ -69,6 +117,8 @@ private Q_SLOTS:
     void initTestCase();
     void prompts_data();
     void prompts();
+    void formPrompts_data();
+    void formPrompts();
     void cleanupTestCase();
 
 private:
@@ -141,6 +191,7 @@ void TestTranslations::prompts()
     DialogScript script([&](PasswordDialogDriver &dialog) {
         shown = dialog.labelTexts();
         windowTitle = dialog.title();
+        saveScreenshot(dialog.dialog());
         dialog.clickCancel();
     });
     const AgentReply reply = m_networkManager->getSecrets(profile, settingName, {}, NetworkManager::SecretAgent::AllowInteraction);
@@ -151,6 +202,54 @@ void TestTranslations::prompts()
     QVERIFY2(shown.contains(title), qPrintable(shown.join(QLatin1Char('|'))));
     QVERIFY2(shown.contains(tip), qPrintable(shown.join(QLatin1Char('|'))));
     QVERIFY2(shown.contains(expectedTexts().passwordLabel), qPrintable(shown.join(QLatin1Char('|'))));
+}
+
+void TestTranslations::formPrompts_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    QTest::addColumn<QString>("settingName");
+    QTest::addColumn<QStringList>("hints");
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<QStringList>("texts");
+
+    const FormTexts texts = formTextsByLanguage.value(language());
+    const auto profileOf = [](const QString &settingName, const QVariantMap &setting) {
+        return connectionProfile(newUuid(), QStringLiteral("Büro"), settingName, { { settingName, setting } });
+    };
+    const uint ask = NetworkManager::SecretAgent::AllowInteraction;
+    const uint askAgain = ask | NetworkManager::SecretAgent::RequestNew;
+    const QString gsm = QStringLiteral("gsm");
+    QTest::newRow("mobile broadband") << profileOf(gsm, { { QStringLiteral("password-flags"), 1u } }) << gsm << QStringList() << ask << texts.mobile;
+    QTest::newRow("SIM PIN asked again") << profileOf(gsm, { { QStringLiteral("pin-flags"), 1u } }) << gsm << QStringList { QStringLiteral("pin") } << askAgain
+                                         << texts.pin + QStringList { texts.refused };
+    QTest::newRow("DSL") << profileOf(QStringLiteral("pppoe"), { { QStringLiteral("username"), QStringLiteral("jörg") } }) << QStringLiteral("pppoe")
+                         << QStringList() << ask << texts.dsl;
+    QTest::newRow("WireGuard") << profileOf(QStringLiteral("wireguard"), { { QStringLiteral("private-key-flags"), 1u } }) << QStringLiteral("wireguard")
+                               << QStringList() << ask << texts.wireGuard;
+    QTest::newRow("MACsec") << profileOf(QStringLiteral("macsec"), { { QStringLiteral("mka-cak-flags"), 1u } }) << QStringLiteral("macsec") << QStringList()
+                            << ask << texts.macsec;
+}
+
+void TestTranslations::formPrompts()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, settingName);
+    QFETCH(QStringList, hints);
+    QFETCH(uint, flags);
+    QFETCH(QStringList, texts);
+
+    QStringList shown;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        shown = dialog.labelTexts();
+        saveScreenshot(dialog.dialog());
+        dialog.clickCancel();
+    });
+    const AgentReply reply = m_networkManager->getSecrets(profile, settingName, hints, flags);
+    QCOMPARE(script.dialogsSeen(), 1);
+    QCOMPARE(reply.errorName, userCanceled);
+    for (const QString &text : texts) {
+        QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" not in ") + shown.join(QLatin1Char('|'))));
+    }
 }
 
 TAVRO_TESTBED_MAIN(TestTranslations)

@@ -38,12 +38,13 @@ struct Form
         connect = buttons.value(0);
         cancel = buttons.value(1);
         for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            // A form's title may wrap as its tip does.
             if (label->text().isEmpty()) {
                 picture = label;
-            } else if (label->wordWrap()) {
-                tip = label;
             } else if (label->font().bold()) {
                 title = label;
+            } else if (label->wordWrap()) {
+                tip = label;
             }
         }
     }

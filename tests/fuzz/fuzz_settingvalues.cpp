@@ -1,6 +1,8 @@
 // Every reader of connection-map values on every value of a received
-// connection, whatever its D-Bus type.
+// connection, whatever its D-Bus type; and the secret settings' table on every
+// setting, as if it were each of the table's.
 #include "fuzzinput.h"
+#include "secretsettings.h"
 #include "settingvalues.h"
 
 #include <QDBusArgument>
@@ -14,6 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     for (const QVariantMap &setting : *connection) {
+        for (const SecretSetting &row : secretsettings::all()) {
+            const QVariantMap flat = secretsettings::flattened(row, setting);
+            for (const secretsettings::SettingKey &key : secretsettings::keysOf(row, flat)) {
+                if (!secretsettings::keyNamed(row, key.key)) {
+                    fuzz::fail("a key of the setting the table does not know by its name");
+                }
+            }
+            // What goes back to NetworkManager names the same secrets as the keyring does.
+            if (secretsettings::flattened(row, secretsettings::toReply(&row, flat)).keys() != flat.keys()) {
+                fuzz::fail("peers' keys changed on their way into a reply");
+            }
+        }
         for (auto it = setting.cbegin(); it != setting.cend(); ++it) {
             const QVariant &value = it.value();
             const auto map = stringMap(value);
@@ -28,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 fuzz::fail("a number read from text");
             }
             stringList(value);
+            mapList(value);
             vpnDataItems(value);
             if (const auto secret = vpnSecret(value); secret && !map && secret->key + QLatin1Char('=') + secret->value != string) {
                 fuzz::fail("the VPN secret text split wrongly");

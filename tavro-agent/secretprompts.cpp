@@ -1,0 +1,66 @@
+#include "secretprompts.h"
+
+#include "settingvalues.h"
+
+#include <algorithm>
+
+namespace {
+// Enough of a public key to tell the peers of one connection apart.
+constexpr int peerNameLength = 8;
+} // namespace
+
+QList<secretsettings::SettingKey> SecretPrompts::keysToAsk(const SecretSetting &row, const QStringList &hints)
+{
+    QList<secretsettings::SettingKey> keys;
+    for (const QString &hint : hints) {
+        const auto key = secretsettings::keyNamed(row, hint);
+        const bool known = std::any_of(keys.cbegin(), keys.cend(), [&hint](const secretsettings::SettingKey &asked) { return asked.key == hint; });
+        if (key && key->about->title && !known) {
+            keys.append(*key);
+        }
+    }
+    if (keys.isEmpty() && !row.keys.isEmpty()) {
+        keys.append(*secretsettings::keyNamed(row, QLatin1String(row.keys.constFirst().key)));
+    }
+    return keys;
+}
+
+DialogForm SecretPrompts::form(const SecretSetting &row,
+                               const QList<secretsettings::SettingKey> &keys,
+                               const QString &connectionName,
+                               const QVariantMap &setting,
+                               const QVariantMap &prefill)
+{
+    DialogForm form;
+    if (keys.isEmpty()) {
+        return form;
+    }
+    // The first key asked for speaks for the form.
+    const SecretKey &first = *keys.constFirst().about;
+    form.title = tr(first.title);
+    const QString user = row.userKey ? settingvalues::text(setting.value(QLatin1String(row.userKey))) : QString();
+    if (first.userDescription && !user.isEmpty()) {
+        form.description = tr(first.userDescription).arg(connectionName, user);
+    } else {
+        form.description = tr(first.description).arg(connectionName);
+    }
+    for (const secretsettings::SettingKey &key : keys) {
+        DialogField field;
+        field.key = key.key;
+        field.label = key.peer.isEmpty() ? tr(key.about->label) : tr(key.about->label).arg(key.peer.left(peerNameLength) + QChar(0x2026));
+        field.value = settingvalues::text(prefill.value(key.key));
+        field.pattern = key.about->pattern ? QLatin1String(key.about->pattern) : QString();
+        form.fields.append(field);
+    }
+    return form;
+}
+
+QString SecretPrompts::refusedNotice(const QString &connectionName)
+{
+    return tr("The password for %1 was not accepted").arg(connectionName);
+}
+
+QString SecretPrompts::wpsNotice()
+{
+    return tr("Pressing the push button on the router connects as well");
+}
