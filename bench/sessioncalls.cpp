@@ -50,7 +50,8 @@ GDBusMessage *countCall(GDBusConnection *, GDBusMessage *message, gboolean incom
     }
     if (g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
         const QString sender = QString::fromUtf8(g_dbus_message_get_sender(message));
-        const QString member = QString::fromUtf8(g_dbus_message_get_interface(message)) + QLatin1Char('.') + QString::fromUtf8(g_dbus_message_get_member(message));
+        const QString member =
+            QString::fromUtf8(g_dbus_message_get_interface(message)) + QLatin1Char('.') + QString::fromUtf8(g_dbus_message_get_member(message));
         std::lock_guard<std::mutex> lock(record->mutex);
         ++record->calls[sender][member];
         if (sender.toUtf8() == record->probeName) {

@@ -301,7 +301,8 @@ int ask(const QCommandLineParser &args)
 
 // The calls on the session bus of one request: counted by a monitor over
 // `requests` requests after a warm-up, trailing calls included.
-QMap<QString, double> callsPerRequest(SessionCalls &counter, const std::function<QMap<QString, qint64>()> &seen, const std::function<void(int)> &ask, int requests)
+QMap<QString, double>
+callsPerRequest(SessionCalls &counter, const std::function<QMap<QString, qint64>()> &seen, const std::function<void(int)> &ask, int requests)
 {
     for (int i = 0; i < 10; ++i) {
         ask(i);
@@ -388,9 +389,17 @@ int calls(const QCommandLineParser &args)
         writeCalls(out, kind, perRequest);
     }
     const QString own = SessionCalls::ownSharedName();
-    const auto ownCalls = [&counter, &own] { return counter.fromName(own); };
-    writeCalls(out, QStringLiteral("c"), callsPerRequest(counter, ownCalls, [&search](int) { search.find(); }, requests));
-    writeCalls(out, QStringLiteral("c-event-loop"), callsPerRequest(counter, ownCalls, [&search](int) { search.findInEventLoop(); }, requests));
+    const auto ownCalls = [&counter, &own] {
+        return counter.fromName(own);
+    };
+    writeCalls(out,
+               QStringLiteral("c"),
+               callsPerRequest(
+                   counter, ownCalls, [&search](int) { search.find(); }, requests));
+    writeCalls(out,
+               QStringLiteral("c-event-loop"),
+               callsPerRequest(
+                   counter, ownCalls, [&search](int) { search.findInEventLoop(); }, requests));
     out << "requests=" << requests << '\n';
     return 0;
 }

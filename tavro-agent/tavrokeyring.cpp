@@ -148,12 +148,8 @@ private:
             search->fail(error);
             return;
         }
-        secret_service_search_for_dbus_paths(search->m_service.get(),
-                                             &network_manager_secret_schema,
-                                             search->m_attributes.get(),
-                                             search->m_cancellable.get(),
-                                             pathsFound,
-                                             hand(call.search));
+        secret_service_search_for_dbus_paths(
+            search->m_service.get(), &network_manager_secret_schema, search->m_attributes.get(), search->m_cancellable.get(), pathsFound, hand(call.search));
     }
 
     static void pathsFound(GObject *, GAsyncResult *result, gpointer data)
@@ -182,11 +178,8 @@ private:
         for (gchar **path = locked; *path; ++path) {
             search->m_locked.emplace_back(*path);
         }
-        secret_service_unlock_dbus_paths(search->m_service.get(),
-                                         const_cast<const gchar **>(locked),
-                                         search->m_cancellable.get(),
-                                         lockedOnesUnlocked,
-                                         hand(call.search));
+        secret_service_unlock_dbus_paths(
+            search->m_service.get(), const_cast<const gchar **>(locked), search->m_cancellable.get(), lockedOnesUnlocked, hand(call.search));
     }
 
     static void lockedOnesUnlocked(GObject *, GAsyncResult *result, gpointer data)
