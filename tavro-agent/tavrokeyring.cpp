@@ -2,13 +2,14 @@
 
 #include <gio/gio.h>
 // A search reads its items through libsecret's D-Bus path calls
-// (libsecret/secret-paths.h), which libsecret marks unstable: they are its
-// only calls that read the secrets of many items in one GetSecrets, with
-// its session and transfer encryption, without building a proxy object per
-// item, which costs six more bus calls an item and request.
+// (libsecret/secret-paths.h), which libsecret marks unstable: only they find
+// items and decode their secrets, in libsecret's session and with its
+// transfer encryption, without building a proxy object per item, which
+// costs six more bus calls an item and request.
 #define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,13 @@ struct GHashTableUnref
 };
 
 using AttributesPtr = std::unique_ptr<GHashTable, GHashTableUnref>;
+
+struct SecretValueUnref
+{
+    void operator()(SecretValue *value) const { secret_value_unref(value); }
+};
+
+using SecretValuePtr = std::unique_ptr<SecretValue, SecretValueUnref>;
 
 GObjectPtr<GCancellable> holdCancellable(GCancellable *cancellable)
 {
@@ -213,6 +221,37 @@ private:
             search->finish();
             return;
         }
+        SecretService *service = search->m_service.get();
+        // Secrets travel in libsecret's session, which prepare() opened.
+        if (!secret_service_get_session_dbus_path(service)) {
+            secret_service_ensure_session(service, search->m_cancellable.get(), sessionOpened, hand(search));
+            return;
+        }
+        readItems(search);
+    }
+
+    static void sessionOpened(GObject *, GAsyncResult *result, gpointer data)
+    {
+        const Pending call = take(data);
+        Search *search = call.search.get();
+        g_autoptr(GError) error = nullptr;
+        const bool open = secret_service_ensure_session_finish(search->m_service.get(), result, &error);
+        if (search->cancelled(error)) {
+            return;
+        }
+        if (!open) {
+            // No secret can be read: the items count as absent, as after a failed load.
+            search->finish();
+            return;
+        }
+        readItems(call.search);
+    }
+
+    // GetSecrets for every item at once, and beside it the attributes of
+    // each, on libsecret's own connection to the service.
+    static void readItems(const std::shared_ptr<Search> &search)
+    {
+        const std::size_t count = search->m_paths.size();
         search->m_keys.resize(count);
         search->m_pending = count + 1;
         std::vector<const gchar *> paths;
@@ -222,10 +261,24 @@ private:
         paths.push_back(nullptr);
         SecretService *service = search->m_service.get();
         GCancellable *cancellable = search->m_cancellable.get();
-        secret_service_get_secrets_for_dbus_paths(service, paths.data(), cancellable, secretsRead, hand(search));
-        // The Secret Service has no call for many items' attributes: one
-        // property read an item, on libsecret's own connection to the service.
         GDBusProxy *proxy = G_DBUS_PROXY(service);
+        // Not secret_service_get_secrets_for_dbus_paths(): libsecret 0.20.5
+        // keeps every reply it reads, about 1 kB a request. Its own decoding
+        // still reads the reply.
+        g_dbus_connection_call(g_dbus_proxy_get_connection(proxy),
+                               g_dbus_proxy_get_name(proxy),
+                               g_dbus_proxy_get_object_path(proxy),
+                               "org.freedesktop.Secret.Service",
+                               "GetSecrets",
+                               g_variant_new("(^aoo)", paths.data(), secret_service_get_session_dbus_path(service)),
+                               G_VARIANT_TYPE("(a{o(oayays)})"),
+                               G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                               -1,
+                               cancellable,
+                               secretsRead,
+                               hand(search));
+        // The Secret Service has no call for many items' attributes: one
+        // property read an item.
         for (std::size_t item = 0; item < count; ++item) {
             g_dbus_connection_call(g_dbus_proxy_get_connection(proxy),
                                    g_dbus_proxy_get_name(proxy),
@@ -242,18 +295,29 @@ private:
         }
     }
 
-    static void secretsRead(GObject *, GAsyncResult *result, gpointer data)
+    static void secretsRead(GObject *source, GAsyncResult *result, gpointer data)
     {
         const Pending call = take(data);
         Search *search = call.search.get();
         g_autoptr(GError) error = nullptr;
-        // Item path to secret; without it no secret was read, and the items
-        // count as absent, as after a failed load.
-        AttributesPtr secrets(secret_service_get_secrets_for_dbus_paths_finish(search->m_service.get(), result, &error));
+        g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
         if (search->cancelled(error)) {
             return;
         }
-        search->m_secrets = std::move(secrets);
+        // Without a reply no secret was read: the items count as absent, as
+        // after a failed load. Locked items are left out of it.
+        if (reply) {
+            g_autoptr(GVariantIter) secrets = nullptr;
+            g_variant_get(reply, "(a{o(oayays)})", &secrets);
+            const gchar *path = nullptr;
+            GVariant *encoded = nullptr;
+            while (g_variant_iter_next(secrets, "{&o@(oayays)}", &path, &encoded)) {
+                g_autoptr(GVariant) owned = encoded;
+                if (SecretValue *value = secret_service_decode_dbus_secret(search->m_service.get(), owned)) {
+                    search->m_secrets.emplace(QByteArray(path), SecretValuePtr(value));
+                }
+            }
+        }
         search->oneRead();
     }
 
@@ -288,8 +352,8 @@ private:
     {
         KeyringSearch found;
         for (std::size_t item = 0; item < m_paths.size(); ++item) {
-            const auto *value = m_secrets ? static_cast<SecretValue *>(g_hash_table_lookup(m_secrets.get(), m_paths[item].constData())) : nullptr;
-            if (!value) {
+            const auto value = m_secrets.find(m_paths[item]);
+            if (value == m_secrets.cend()) {
                 continue;
             }
             found.found = true;
@@ -297,7 +361,7 @@ private:
                 continue;
             }
             gsize length = 0;
-            const gchar *secret = secret_value_get(const_cast<SecretValue *>(value), &length);
+            const gchar *secret = secret_value_get(value->second.get(), &length);
             // The secret is text up to its first zero byte.
             found.secrets.append(KeyringSecret { *m_keys[item], QString::fromUtf8(secret, int(qstrnlen(secret, uint(length)))) });
         }
@@ -321,7 +385,7 @@ private:
     std::vector<QByteArray> m_paths; // the items to read, in the service's order
     std::vector<QByteArray> m_locked;
     std::vector<std::optional<QString>> m_keys; // each item's "setting-key"
-    AttributesPtr m_secrets;
+    std::map<QByteArray, SecretValuePtr> m_secrets; // by item path
     std::size_t m_pending = 0;
 };
 
