@@ -221,6 +221,7 @@ private:
             search->finish();
             return;
         }
+        search->m_keys.resize(count);
         SecretService *service = search->m_service.get();
         // Secrets travel in libsecret's session, which prepare() opened.
         if (!secret_service_get_session_dbus_path(service)) {
@@ -252,7 +253,6 @@ private:
     static void readItems(const std::shared_ptr<Search> &search)
     {
         const std::size_t count = search->m_paths.size();
-        search->m_keys.resize(count);
         search->m_pending = count + 1;
         std::vector<const gchar *> paths;
         for (const QByteArray &path : search->m_paths) {
