@@ -25,6 +25,7 @@ public:
 
     // The process's resident set in kB, from /proc (0 when it is gone).
     qint64 residentKiB() const;
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     const QString m_agentId;

@@ -3,10 +3,16 @@
 
     bench/report.py OUT_DIR
 
-reads OUT_DIR/{one,thousand}/{a,b,c,startup-a,startup-b}.txt (microseconds,
-one a line), OUT_DIR/memory.txt and OUT_DIR/machine.txt; prints the table and
-writes OUT_DIR/latency.png.
+reads OUT_DIR/{one,thousand}{,-back-to-back}/{a,b,c,c-event-loop,startup-*}.txt
+(microseconds, one a line), OUT_DIR/{one,thousand}-calls.txt (session-bus
+calls a request), OUT_DIR/memory.txt and OUT_DIR/machine.txt; prints the
+table and writes OUT_DIR/latency.png.
 """
+
+MODES = (("", "interleaved"), ("-back-to-back", "back to back"))
+RUNS = (("one", "1", "1 connection stored"), ("thousand", "g", "1,001 connections stored"))
+TARGET_RATIO = 0.85
+TARGET_CALLS = 4
 
 import math
 import pathlib
@@ -45,7 +51,7 @@ def latency_rows(tag, run, stored):
     ]
     ratio = {p: percentile(a, p) / (percentile(b, p) + percentile(c, p)) for p in (50, 90, 99)}
     own = {p: percentile(a, p) - percentile(b, p) - percentile(c, p) for p in (50, 90, 99)}
-    rows.append(f"| {tag} | d. a / (b + c) | {ratio[50]:.3f} | {ratio[90]:.3f} | {ratio[99]:.3f} | | ≤ 1.05 at p50 |")
+    rows.append(f"| {tag} | d. a / (b + c) | {ratio[50]:.3f} | {ratio[90]:.3f} | {ratio[99]:.3f} | | ≤ {TARGET_RATIO} at p50 |")
     floor = sorted(floor_sums(run))
     summed = {p: percentile(a, p) / percentile(floor, p) for p in (50, 90, 99)}
     rows.append(f"| {tag} | d′. a against the distribution of b + c (every pair of samples) | {summed[50]:.3f} | {summed[90]:.3f} | {summed[99]:.3f} | | |")
@@ -58,11 +64,28 @@ def latency_rows(tag, run, stored):
     return rows
 
 
+def calls_rows(tag, calls):
+    labels = {
+        "a": ("a. tavro-agent's session-bus calls a request", f"≤ {TARGET_CALLS}"),
+        "b": ("b. the null agent's", ""),
+        "c": ("c. libsecret's search, made directly", ""),
+        "c-event-loop": ("c′. the same made asynchronously", ""),
+    }
+    rows = []
+    for kind, (label, target) in labels.items():
+        members = calls.get(f"{kind}_members", "") or "none"
+        rows.append(f"| {tag} | {label}: {members} | {float(calls[kind]):.2f} | | | {calls['requests']} | {target} |")
+    return rows
+
+
 def main():
     out = pathlib.Path(sys.argv[1])
     runs = {}
-    for name in ("one", "thousand"):
-        runs[name] = {k: samples(out / name / f"{k}.txt") for k in ("a", "b", "c", "c-event-loop", "startup-a", "startup-b", "startup-b-gui")}
+    for name, _, _ in RUNS:
+        for suffix, _ in MODES:
+            runs[name + suffix] = {k: samples(out / (name + suffix) / f"{k}.txt")
+                                   for k in ("a", "b", "c", "c-event-loop", "startup-a", "startup-b", "startup-b-gui")}
+    calls = {name: key_values(out / f"{name}-calls.txt") for name, _, _ in RUNS}
     memory = {k: int(v) for k, v in key_values(out / "memory.txt").items()}
     machine = key_values(out / "machine.txt")
 
@@ -74,12 +97,16 @@ def main():
 
     print(f"Run of {machine['date']} on {machine['cpus']} × {machine['cpu']}, kernel {machine['kernel']}, "
           f"load average {machine.get('load', 'not recorded')}; NetworkManager {machine['networkmanager']}, "
-          f"gnome-keyring {machine['gnome_keyring']}. {machine['rounds']} rounds, each a turn of tavro-agent and one of "
-          f"the null agent with {machine['per_round']} timed requests, each followed by a direct keyring search both ways (c, c′).")
+          f"gnome-keyring {machine['gnome_keyring']}. In each mode {machine['rounds']} rounds, each a turn of tavro-agent and one of "
+          f"the null agent with {machine['per_round']} timed requests; interleaved, each request is followed by a direct keyring "
+          f"search both ways (c, c′); back to back, the requests follow one another, and the searches follow the turn.")
     print()
     print("| | figure | p50 | p90 | p99 | n | target |")
     print("|---|---|---|---|---|---|---|")
-    for row in latency_rows("1", one, "1 connection stored"):
+    for suffix, mode in MODES:
+        for row in latency_rows(f"1, {mode}", runs["one" + suffix], "1 connection stored"):
+            print(row)
+    for row in calls_rows("1", calls["one"]):
         print(row)
     print(f"| | e. tavro-agent's resident memory after start | {memory['rss_after_start_kib'] / 1024:.1f} MB | | | | ≤ 30 MB |")
     print(f"| | e. … after {requests:,} requests, growth | {memory['rss_after_all_kib'] / 1024:.1f} MB, "
@@ -91,13 +118,16 @@ def main():
     gui = one["startup-b-gui"]
     print(f"| | f. start to registration, null agent as a widgets application | {ms(percentile(gui, 50))} | {ms(percentile(gui, 90))} | | {len(gui)} | |")
     print(f"| | f. ratio tavro-agent / widgets null agent | {start_a / percentile(gui, 50):.2f} | | | | |")
-    for row in latency_rows("g", runs["thousand"], "1,001 connections stored"):
+    for suffix, mode in MODES:
+        for row in latency_rows(f"g, {mode}", runs["thousand" + suffix], "1,001 connections stored"):
+            print(row)
+    for row in calls_rows("g", calls["thousand"]):
         print(row)
 
-    plot(out, runs)
+    plot(out, runs, calls)
 
 
-def plot(out, runs):
+def plot(out, runs, calls):
     import matplotlib
 
     matplotlib.use("Agg")
@@ -110,22 +140,27 @@ def plot(out, runs):
         "c-event-loop": "c′. the search in a Qt event loop",
     }
     colours = {"a": "tab:red", "b": "tab:blue", "c": "tab:green", "c-event-loop": "tab:olive"}
-    figure, axes = plt.subplots(1, 2, figsize=(11, 4.2), sharey=True)
-    for axis, (name, title) in zip(axes, (("one", "1 connection in the keyring"), ("thousand", "1,001 connections in the keyring"))):
-        run = runs[name]
-        for k in ("a", "b", "c", "c-event-loop"):
-            values = [v / 1000 for v in run[k]]
-            fractions = [(i + 1) / len(values) for i in range(len(values))]
-            axis.step(values, fractions, where="post", color=colours[k], label=labels[k])
-        floor = sorted(floor_sums(run))
-        axis.step([v / 1000 for v in floor], [(i + 1) / len(floor) for i in range(len(floor))], where="post", color="grey",
-                  linestyle="--", label="floor: b + c, every pair of samples")
-        axis.set_xscale("log")
-        axis.set_title(title)
-        axis.set_xlabel("latency (ms, log scale)")
-        axis.grid(True, which="both", alpha=0.3)
-    axes[0].set_ylabel("fraction of requests at or below")
-    axes[0].legend(loc="lower right", fontsize="small")
+    figure, axes = plt.subplots(2, 2, figsize=(11, 8), sharey=True, sharex="col")
+    for column, (name, _, stored) in enumerate(RUNS):
+        for row, (suffix, mode) in enumerate(MODES):
+            axis = axes[row][column]
+            run = runs[name + suffix]
+            for k in ("a", "b", "c", "c-event-loop"):
+                values = [v / 1000 for v in run[k]]
+                fractions = [(i + 1) / len(values) for i in range(len(values))]
+                label = f"{labels[k]}, {float(calls[name][k]):.0f} session-bus calls"
+                axis.step(values, fractions, where="post", color=colours[k], label=label)
+            floor = sorted(floor_sums(run))
+            axis.step([v / 1000 for v in floor], [(i + 1) / len(floor) for i in range(len(floor))], where="post", color="grey",
+                      linestyle="--", label="floor: b + c, every pair of samples")
+            axis.set_xscale("log")
+            axis.set_title(f"{stored}, {mode}")
+            axis.grid(True, which="both", alpha=0.3)
+            if row == len(MODES) - 1:
+                axis.set_xlabel("latency (ms, log scale)")
+            if column == 0:
+                axis.set_ylabel("fraction of requests at or below")
+            axis.legend(loc="lower right", fontsize="x-small")
     figure.suptitle("GetSecrets of a stored Wi-Fi psk: cumulative latency distributions")
     figure.tight_layout()
     figure.savefig(out / "latency.png", dpi=80)

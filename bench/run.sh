@@ -97,9 +97,22 @@ fi
 
 rounds=$1 per_round=$2 requests=$3
 load_before=$(cut -d' ' -f1 /proc/loadavg)
-step "a, b and c with one connection in the keyring: $rounds rounds, $per_round requests a turn"
-"${bench[@]}" latency "${common[@]}" --null-agent "$build/bench/tavro-null-agent" \
-    --rounds "$rounds" --per-round "$per_round" --out "$out/one"
+# Both modes, and the calls each request makes on the session bus (counted
+# apart: a monitor makes the bus copy every call to it).
+measure_latency() {
+    local stored=$1 dir=$2
+    step "a, b and c interleaved with $stored in the keyring: $rounds rounds, $per_round requests a turn"
+    "${bench[@]}" latency "${common[@]}" --null-agent "$build/bench/tavro-null-agent" \
+        --rounds "$rounds" --per-round "$per_round" --out "$out/$dir"
+    step "a, b and c back to back with $stored in the keyring"
+    "${bench[@]}" latency "${common[@]}" --null-agent "$build/bench/tavro-null-agent" \
+        --rounds "$rounds" --per-round "$per_round" --back-to-back --out "$out/$dir-back-to-back"
+    step "session-bus calls a request with $stored in the keyring"
+    "${bench[@]}" calls "${common[@]}" --null-agent "$build/bench/tavro-null-agent" \
+        --requests 200 --out "$out/$dir-calls.txt"
+}
+
+measure_latency "one connection" one
 
 step "tavro-agent's resident memory over $requests requests"
 "${bench[@]}" memory "${common[@]}" --requests "$requests" >"$out/memory.txt"
@@ -107,9 +120,7 @@ step "tavro-agent's resident memory over $requests requests"
 step "filling the keyring with 1000 more connections' items"
 "${bench[@]}" fill --count 1000
 
-step "a, b and c with 1001 connections in the keyring"
-"${bench[@]}" latency "${common[@]}" --null-agent "$build/bench/tavro-null-agent" \
-    --rounds "$rounds" --per-round "$per_round" --out "$out/thousand"
+measure_latency "1001 connections" thousand
 
 # The agent's psk must have survived the null agent's answers.
 psk_stored || {

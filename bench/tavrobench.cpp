@@ -1,11 +1,13 @@
 // Drives the benchmark inside the sandbox (scripts/bench): GetSecrets through
 // NetworkManager answered by tavro-agent (a) and by the null agent (b), the
-// direct keyring search (c), in interleaved rounds; start-up to registration;
-// the agent's resident memory over many requests. Raw figures go to files,
-// one a line, for bench/report.py.
+// direct keyring search (c), in rounds, interleaved or back to back;
+// start-up to registration; the agent's resident memory over many requests;
+// the calls each makes on the session bus. Raw figures go to files, one a
+// line, for bench/report.py.
 
 #include "agentlauncher.h"
 #include "keyringsearch.h"
+#include "sessioncalls.h"
 
 #include <NetworkManagerQt/GenericTypes>
 
@@ -128,16 +130,29 @@ struct Kind
     }
 };
 
-// One agent's turn: it alone is registered, and its requests alternate with
-// direct keyring searches, so that the keyring's figures share every moment
-// of both agents' turns.
-void runTurn(Kind &viaAgent, Kind &keyring, Kind &keyringInEventLoop, int warmup, int perRound)
+// One agent's turn: it alone is registered. Interleaved, its requests
+// alternate with direct keyring searches, so that the keyring's figures share
+// every moment of both agents' turns. Back to back, its requests follow one
+// another, and then the searches of each kind do.
+void runTurn(Kind &viaAgent, Kind &keyring, Kind &keyringInEventLoop, int warmup, int perRound, bool backToBack)
 {
     const auto startup = viaAgent.agent->start();
     if (!startup) {
         fail(QStringLiteral("%1: the agent did not come up").arg(viaAgent.name));
     }
     viaAgent.startup->add(*startup);
+    if (backToBack) {
+        for (int i = 0; i < warmup + perRound; ++i) {
+            viaAgent.askOnce(i, i >= warmup);
+        }
+        viaAgent.agent->stop();
+        for (Kind *search : { &keyring, &keyringInEventLoop }) {
+            for (int i = 0; i < warmup + perRound; ++i) {
+                search->askOnce(i, i >= warmup);
+            }
+        }
+        return;
+    }
     for (int i = 0; i < warmup + perRound; ++i) {
         viaAgent.askOnce(i, i >= warmup);
         // Turn about, so that neither always follows the agent's request.
@@ -168,6 +183,7 @@ int latency(const QCommandLineParser &args)
     const int rounds = args.value(QStringLiteral("rounds")).toInt();
     const int perRound = args.value(QStringLiteral("per-round")).toInt();
     const int warmup = args.value(QStringLiteral("warmup")).toInt();
+    const bool backToBack = args.isSet(QStringLiteral("back-to-back"));
     if (!QDir().mkpath(out.path()) || rounds < 1 || perRound < 1 || warmup < 0) {
         fail(QStringLiteral("latency needs --out, --rounds, --per-round and --warmup"));
     }
@@ -221,8 +237,8 @@ int latency(const QCommandLineParser &args)
 
     // The agents take turns, first one, then the other first.
     for (int round = 0; round < rounds; ++round) {
-        runTurn(kinds[round % 2], kinds[2], kinds[3], warmup, perRound);
-        runTurn(kinds[(round + 1) % 2], kinds[2], kinds[3], warmup, perRound);
+        runTurn(kinds[round % 2], kinds[2], kinds[3], warmup, perRound, backToBack);
+        runTurn(kinds[(round + 1) % 2], kinds[2], kinds[3], warmup, perRound, backToBack);
         const auto startup = guiNullAgent.start();
         if (!startup) {
             fail(QStringLiteral("the null agent as a widgets application did not come up"));
@@ -283,6 +299,111 @@ int ask(const QCommandLineParser &args)
     return 0;
 }
 
+// The calls on the session bus of one request: counted by a monitor over
+// `requests` requests after a warm-up, trailing calls included.
+QMap<QString, double>
+callsPerRequest(SessionCalls &counter, const std::function<QMap<QString, qint64>()> &seen, const std::function<void(int)> &ask, int requests)
+{
+    for (int i = 0; i < 10; ++i) {
+        ask(i);
+    }
+    if (!counter.settle()) {
+        fail(QStringLiteral("the monitor of the session bus fell behind"));
+    }
+    const QMap<QString, qint64> before = seen();
+    for (int i = 0; i < requests; ++i) {
+        ask(i);
+    }
+    if (!counter.settle()) {
+        fail(QStringLiteral("the monitor of the session bus fell behind"));
+    }
+    QMap<QString, double> perRequest;
+    const QMap<QString, qint64> after = seen();
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const qint64 count = it.value() - before.value(it.key());
+        if (count > 0) {
+            perRequest.insert(it.key(), double(count) / requests);
+        }
+    }
+    return perRequest;
+}
+
+void writeCalls(QTextStream &out, const QString &kind, const QMap<QString, double> &perRequest)
+{
+    double total = 0;
+    QStringList members;
+    for (auto it = perRequest.cbegin(); it != perRequest.cend(); ++it) {
+        total += it.value();
+        members.append(QStringLiteral("%1 %2").arg(it.key().section(QLatin1Char('.'), -1)).arg(it.value(), 0, 'f', 2));
+    }
+    out << kind << '=' << QString::number(total, 'f', 2) << '\n' << kind << "_members=" << members.join(QLatin1String(", ")) << '\n';
+}
+
+// Session-bus calls per request of each agent, and of the direct searches.
+// Apart from the timed runs: a monitor makes the bus copy every call to it.
+int calls(const QCommandLineParser &args)
+{
+    const int requests = args.value(QStringLiteral("requests")).toInt();
+    const KeyringSearch search(args.value(QStringLiteral("uuid")), args.value(QStringLiteral("setting")));
+    const auto stored = search.find();
+    if (!stored || requests < 1) {
+        fail(QStringLiteral("calls needs the profile's secret in the keyring and --requests"));
+    }
+    QFile file(args.value(QStringLiteral("out")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        fail(QStringLiteral("calls needs --out, a file"));
+    }
+    QTextStream out(&file);
+    SessionCalls counter;
+    if (!counter.isMonitoring()) {
+        fail(QStringLiteral("no monitor on the session bus"));
+    }
+    const SecretsRequest request(args.value(QStringLiteral("uuid")), args.value(QStringLiteral("setting")));
+    const QString logs = args.value(QStringLiteral("logs"));
+    const QString nullSecret = madeUpSecret();
+
+    AgentLauncher agent(args.value(QStringLiteral("agent")), agentId, logs + QStringLiteral("/bench-agent.log"));
+    configureAgent(agent);
+    AgentLauncher nullAgent(args.value(QStringLiteral("null-agent")), nullAgentId, logs + QStringLiteral("/bench-null-agent.log"));
+    configureAgent(nullAgent);
+    nullAgent.setEnvironmentValue(QStringLiteral("TAVRO_NULL_AGENT_SECRET"), nullSecret);
+    const std::pair<const char *, AgentLauncher *> agents[] = { { "a", &agent }, { "b", &nullAgent } };
+    for (const auto &entry : agents) {
+        const QString kind = QLatin1String(entry.first);
+        AgentLauncher *launcher = entry.second;
+        if (!launcher->start()) {
+            fail(QStringLiteral("%1: the agent did not come up").arg(kind));
+        }
+        const QString expected = launcher == &agent ? *stored : nullSecret;
+        const qint64 pid = launcher->processId();
+        const auto perRequest = callsPerRequest(
+            counter,
+            [&counter, pid] { return counter.from(pid); },
+            [&](int i) {
+                if (request.ask().first != expected) {
+                    fail(QStringLiteral("%1: request %2 was answered with another secret").arg(kind).arg(i));
+                }
+            },
+            requests);
+        launcher->stop();
+        writeCalls(out, kind, perRequest);
+    }
+    const QString own = SessionCalls::ownSharedName();
+    const auto ownCalls = [&counter, &own] {
+        return counter.fromName(own);
+    };
+    writeCalls(out,
+               QStringLiteral("c"),
+               callsPerRequest(
+                   counter, ownCalls, [&search](int) { search.find(); }, requests));
+    writeCalls(out,
+               QStringLiteral("c-event-loop"),
+               callsPerRequest(
+                   counter, ownCalls, [&search](int) { search.findInEventLoop(); }, requests));
+    out << "requests=" << requests << '\n';
+    return 0;
+}
+
 int fill(const QCommandLineParser &args)
 {
     return KeyringSearch::fill(args.value(QStringLiteral("count")).toInt()) ? 0 : 1;
@@ -295,9 +416,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Benchmark of tavro-agent against NetworkManager's and the keyring's own cost. "
-                                                    "Commands: latency, memory, ask, fill. Run through scripts/bench."));
+                                                    "Commands: latency, memory, calls, ask, fill. Run through scripts/bench."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("latency | memory | ask | fill"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("latency | memory | calls | ask | fill"));
     parser.addOptions({
         { QStringLiteral("uuid"), QStringLiteral("The Wi-Fi profile whose secret is asked for."), QStringLiteral("uuid") },
         { QStringLiteral("setting"), QStringLiteral("Its secret setting."), QStringLiteral("name"), QStringLiteral("802-11-wireless-security") },
@@ -309,9 +430,10 @@ int main(int argc, char **argv)
           QStringLiteral("n"),
           QStringLiteral("30") },
         { QStringLiteral("warmup"), QStringLiteral("Untimed requests before them."), QStringLiteral("n"), QStringLiteral("5") },
-        { QStringLiteral("requests"), QStringLiteral("Requests of the memory and ask runs."), QStringLiteral("n"), QStringLiteral("10000") },
+        { QStringLiteral("back-to-back"), QStringLiteral("Latency: each agent's requests one after another, then the searches, instead of turn about.") },
+        { QStringLiteral("requests"), QStringLiteral("Requests of the memory, calls and ask runs."), QStringLiteral("n"), QStringLiteral("10000") },
         { QStringLiteral("count"), QStringLiteral("Connections to fill the keyring with."), QStringLiteral("n"), QStringLiteral("1000") },
-        { QStringLiteral("out"), QStringLiteral("Folder for the raw figures."), QStringLiteral("dir") },
+        { QStringLiteral("out"), QStringLiteral("Folder for the raw figures; for calls, a file."), QStringLiteral("path") },
         { QStringLiteral("logs"), QStringLiteral("Folder for the agents' logs."), QStringLiteral("dir"), QStringLiteral(".") },
     });
     parser.process(app);
@@ -323,6 +445,9 @@ int main(int argc, char **argv)
         }
         if (command == QLatin1String("memory")) {
             return memory(parser);
+        }
+        if (command == QLatin1String("calls")) {
+            return calls(parser);
         }
         if (command == QLatin1String("ask")) {
             return ask(parser);
