@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -82,7 +83,8 @@ public:
     std::function<void(bool accepted)> promptFinished;
 
     QList<PendingStore> pendingStores;
-    QSet<KeyringItemId> stored;
+    // The items written so far, by object path.
+    QHash<QString, KeyringItemId> written;
     bool storeFailed = false;
 
 private:
