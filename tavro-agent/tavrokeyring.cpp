@@ -184,7 +184,8 @@ private:
         }
         g_variant_builder_add(&builder, "{ss}", "xdg:schema", network_manager_secret_schema.name);
         GHashTable *properties = g_hash_table_new_full(g_str_hash, g_str_equal, nullptr, reinterpret_cast<GDestroyNotify>(g_variant_unref));
-        g_hash_table_insert(properties, const_cast<char *>("org.freedesktop.Secret.Item.Label"), g_variant_ref_sink(g_variant_new_string(utf8(label).constData())));
+        g_hash_table_insert(
+            properties, const_cast<char *>("org.freedesktop.Secret.Item.Label"), g_variant_ref_sink(g_variant_new_string(utf8(label).constData())));
         g_hash_table_insert(properties, const_cast<char *>("org.freedesktop.Secret.Item.Attributes"), g_variant_ref_sink(g_variant_builder_end(&builder)));
         return properties;
     }
@@ -235,7 +236,8 @@ private:
     static void makeDefaultCollection(std::unique_ptr<Store> store)
     {
         g_autoptr(GHashTable) properties = g_hash_table_new_full(g_str_hash, g_str_equal, nullptr, reinterpret_cast<GDestroyNotify>(g_variant_unref));
-        g_hash_table_insert(properties, const_cast<char *>("org.freedesktop.Secret.Collection.Label"), g_variant_ref_sink(g_variant_new_string("Default keyring")));
+        g_hash_table_insert(
+            properties, const_cast<char *>("org.freedesktop.Secret.Collection.Label"), g_variant_ref_sink(g_variant_new_string("Default keyring")));
         SecretService *service = store->m_service.get();
         GCancellable *cancellable = store->m_cancellable.get();
         secret_service_create_collection_dbus_path(
