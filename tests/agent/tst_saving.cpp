@@ -178,14 +178,22 @@ void TestSaving::checkSave(const NMVariantMapMap &profile,
                            const QString &errorName,
                            const QString &errorText)
 {
-    QVERIFY(TestKeyring::storeConnectionSecret(uuid, enterprise, QStringLiteral("pin"), QStringLiteral("made-up-earlier"), QStringLiteral("earlier")));
+    const QString earlierLabel = QStringLiteral("earlier");
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, enterprise, QStringLiteral("pin"), QStringLiteral("made-up-earlier"), earlierLabel));
 
     LogCapture log;
     const AgentReply reply = m_agent->networkManager().saveSecrets(profile);
 
     QCOMPARE(reply.errorName, errorName.isEmpty() ? QString() : agentErrors + errorName);
     QCOMPARE(reply.errorMessage, errorText);
-    QCOMPARE(TestKeyring::itemsOf(uuid), expectedItems(uuid, stored));
+    QList<KeyringItem> expected = expectedItems(uuid, stored);
+    for (KeyringItem &item : expected) {
+        if (item.attributes.value(QStringLiteral("setting-name")) == enterprise &&
+            item.attributes.value(QStringLiteral("setting-key")) == QLatin1String("pin")) {
+            item.label = TestKeyring::labelAfterReplace(earlierLabel, item.label);
+        }
+    }
+    QCOMPARE(TestKeyring::itemsOf(uuid), expected);
     QStringList keys;
     for (const Stored &secret : stored) {
         keys.append(secret.key);
@@ -372,8 +380,8 @@ void TestSaving::savesVpn_data()
         << StoredList { vpnSecret(QStringLiteral("password"), QStringLiteral("made-up-vpn-2")) } << QStringList() << QString() << QString();
     QTest::newRow("a{ss}: two secrets without flags of their own: neither")
         << dict(agentOwned)
-        << dict({ { QStringLiteral("otp"), QStringLiteral("made-up-otp") }, { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert") } })
-        << StoredList {} << QStringList() << QString() << QString();
+        << dict({ { QStringLiteral("otp"), QStringLiteral("made-up-otp") }, { QStringLiteral("cert-pass"), QStringLiteral("made-up-cert") } }) << StoredList {}
+        << QStringList() << QString() << QString();
     QTest::newRow("a{ss}: flags 0") << dict({ { QStringLiteral("password-flags"), QStringLiteral("0") } })
                                     << dict({ { QStringLiteral("password"), QStringLiteral("made-up-vpn-3") } }) << StoredList() << QStringList() << QString()
                                     << QString();
@@ -447,6 +455,9 @@ void TestSaving::successReplacesEveryEarlierItem()
 {
     QFETCH(EarlierItem, earlier);
 
+    if (earlier.schema.isEmpty() && keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: a \"session\" collection beside the default one");
+    }
     const QString uuid = newUuid();
     const QString otherUuid = newUuid();
     if (earlier.schema.isEmpty()) {
@@ -469,7 +480,11 @@ void TestSaving::successReplacesEveryEarlierItem()
     const AgentReply reply = m_agent->networkManager().saveSecrets(profile);
 
     QVERIFY2(!reply.isError(), qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
-    QCOMPARE(TestKeyring::itemsOf(uuid), expectedItems(uuid, { wifiSecret(QStringLiteral("psk"), QStringLiteral("made-up-new")) }));
+    QList<KeyringItem> expected = expectedItems(uuid, { wifiSecret(QStringLiteral("psk"), QStringLiteral("made-up-new")) });
+    if (earlier.schema == TestKeyring::connectionSchema && earlier.key == QLatin1String("psk")) {
+        expected.first().label = TestKeyring::labelAfterReplace(QStringLiteral("earlier"), expected.first().label);
+    }
+    QCOMPARE(TestKeyring::itemsOf(uuid), expected);
     QCOMPARE(TestKeyring::itemsOf(otherUuid), otherConnection);
     // What NetworkManager is answered from now on.
     const AgentReply answer = m_agent->networkManager().getSecrets(profile, wirelessSecurity);
@@ -511,6 +526,9 @@ void TestSaving::failedStoreKeepsEarlierItems()
     QFETCH(NMVariantMapMap, settings);
     QFETCH(int, failedStores);
 
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its \"session\" collection, and locking the default collection without a prompt");
+    }
     // The earlier items sit where a removal would reach them: only the stores fail.
     const QString uuid = newUuid();
     QVERIFY(storeInSessionCollection(uuid, wirelessSecurity, QStringLiteral("psk"), QStringLiteral("made-up-old-psk")));
