@@ -3,13 +3,22 @@
 # kwalletd5, each started headless on the session bus in
 # DBUS_SESSION_BUS_ADDRESS, with HOME and the XDG folders already exported.
 # Sourced by tests/testbed/testbed.sh and scripts/sandbox. The caller defines
-# provider_started PID, which is told every process started here.
+# provider_started PID PROGRAM, which is told every process started here.
 #
 #   provider_start NAME DIR LOG PASSWORD   starts NAME (see keyring_providers),
 #                                          its files in DIR, its output in LOG
 #   provider_wait_ready SECONDS            until the default collection is unlocked
 
 keyring_providers=(gnome-keyring keepassxc kwallet)
+
+# The programs each provider needs.
+provider_programs() {
+    case $1 in
+    gnome-keyring) echo gnome-keyring-daemon ;;
+    keepassxc) echo keepassxc keepassxc-cli ;;
+    kwallet) echo kwalletd5 ;;
+    esac
+}
 
 provider_start() {
     local name=$1 dir=$2 log=$3 password=$4
@@ -63,7 +72,7 @@ provider_start_gnome_keyring() {
     local log=$2 password=$3
     printf '%s' "$password" |
         env -u DISPLAY -u WAYLAND_DISPLAY gnome-keyring-daemon --unlock --components=secrets --foreground >"$log" 2>&1 &
-    provider_started $!
+    provider_started $! gnome-keyring-daemon
 }
 
 # KeePassXC exposes one group of an open database, named by the database's
@@ -116,7 +125,7 @@ EOF
     # No display is needed: its windows stay off screen.
     printf '%s\n' "$password" |
         env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen keepassxc --pw-stdin "$dir/keepassxc.kdbx" >>"$log" 2>&1 &
-    provider_started $!
+    provider_started $! keepassxc
 }
 
 # kwalletd5 serves the Secret Service API when kwalletrc says so. Its wallet
@@ -146,7 +155,7 @@ EOF
     for round in create open; do
         env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen kwalletd5 >>"$log" 2>&1 </dev/null &
         pid=$!
-        provider_started "$pid"
+        provider_started "$pid" kwalletd5
         provider_wait_name org.kde.kwalletd5 10 || return 1
         dbus-send --session --print-reply --dest=org.kde.kwalletd5 /modules/kwalletd5 org.kde.KWallet.pamOpen \
             string:kdewallet "array:byte:$bytes" int32:0 >/dev/null || return 1
