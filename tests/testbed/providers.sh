@@ -122,9 +122,12 @@ EOF
     rm -f "$dir/keepassxc.kdbx"
     printf '%s\n%s\n' "$password" "$password" |
         keepassxc-cli import -q -p "$dir/keepassxc.xml" "$dir/keepassxc.kdbx" >"$log" 2>&1
-    # No display is needed: its windows stay off screen.
+    # No display is needed: its windows stay off screen. Its lock against a
+    # second instance of the user's lies in the temporary folder: one of its
+    # own lets it run beside another test's.
+    mkdir -p "$dir/tmp"
     printf '%s\n' "$password" |
-        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen keepassxc --pw-stdin "$dir/keepassxc.kdbx" >>"$log" 2>&1 &
+        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR="$dir/tmp" keepassxc --pw-stdin "$dir/keepassxc.kdbx" >>"$log" 2>&1 &
     provider_started $! keepassxc
 }
 

@@ -8,6 +8,10 @@
 #                          any); writes DIR/env (KEY=value lines) and DIR/pids.
 #                          PROVIDER: gnome-keyring (the default), keepassxc or
 #                          kwallet (see providers.sh)
+#   testbed.sh provider DIR PROVIDER
+#                          only the provider, on the session bus that
+#                          DBUS_SESSION_BUS_ADDRESS names, with a home of its
+#                          own; DIR/pids as above
 #   testbed.sh stop DIR    stops every process recorded in DIR/pids, by PID
 #
 # The machine's own buses are never used. A run left over by a killed ctest is
@@ -18,8 +22,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 cmd=${1:-}
 dir=${2:-}
 provider=${3:-gnome-keyring}
-if [[ ($cmd != start && $cmd != stop) || -z $dir ]]; then
-    echo "usage: $0 start DIR [PROVIDER] | stop DIR" >&2
+if [[ ($cmd != start && $cmd != stop && $cmd != provider) || -z $dir ]]; then
+    echo "usage: $0 start DIR [PROVIDER] | provider DIR PROVIDER | stop DIR" >&2
     exit 2
 fi
 # shellcheck source=tests/testbed/providers.sh
@@ -103,17 +107,29 @@ echo "$root" >"$root_file"
 chmod 711 "$root"
 mkdir -p "$root/home" "$root/runtime" "$root/data" "$root/config" "$root/cache"
 chmod 700 "$root/runtime" "$root/home" "$root/data" "$root/config" "$root/cache"
+home_env=(
+    HOME="$root/home"
+    XDG_RUNTIME_DIR="$root/runtime"
+    XDG_DATA_HOME="$root/data"
+    XDG_CONFIG_HOME="$root/config"
+    XDG_CACHE_HOME="$root/cache"
+)
+
+if [[ $cmd == provider ]]; then
+    export "${home_env[@]}"
+    provider_start "$provider" "$root" "$dir/keyring.log" "made-up-testbed-password"
+    provider_wait_ready 20
+    trap - ERR
+    echo "testbed: $provider ready in $((($(date +%s%N) - began) / 1000000)) ms"
+    exit 0
+fi
 
 system_bus=$(start_bus system system-bus.conf)
 session_bus=$(start_bus session session-bus.conf)
 bare_session_bus=$(start_bus bare session-bus.conf)
 
 desktop_env=(
-    HOME="$root/home"
-    XDG_RUNTIME_DIR="$root/runtime"
-    XDG_DATA_HOME="$root/data"
-    XDG_CONFIG_HOME="$root/config"
-    XDG_CACHE_HOME="$root/cache"
+    "${home_env[@]}"
     DBUS_SESSION_BUS_ADDRESS="$session_bus"
     DBUS_SYSTEM_BUS_ADDRESS="$system_bus"
 )

@@ -9,6 +9,7 @@
 #include "agentprocess.h"
 #include "busmonitor.h"
 #include "inprocessagent.h"
+#include "lateprovider.h"
 #include "lockedcollection.h"
 #include "logcapture.h"
 #include "networkmanagerside.h"
