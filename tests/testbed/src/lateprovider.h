@@ -18,6 +18,7 @@ public:
 
     // True once the provider's default collection is unlocked.
     bool start();
+    bool isStarted() const { return m_started; }
 
 private:
     QTemporaryDir m_dir;
