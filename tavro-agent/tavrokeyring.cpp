@@ -1,14 +1,16 @@
 #include "tavrokeyring.h"
 
 #include <gio/gio.h>
-// A search reads its items through libsecret's D-Bus path calls
-// (libsecret/secret-paths.h), which libsecret marks unstable: only they find
-// items and decode their secrets, in libsecret's session and with its
-// transfer encryption, without building a proxy object per item, which
-// costs six more bus calls an item and request.
+// libsecret marks its D-Bus path calls (libsecret/secret-paths.h) unstable,
+// but only they hand out the object path of the item a save wrote, so that a
+// save keeps exactly its own items, and let a search find items and decode
+// their secrets in libsecret's session and with its transfer encryption
+// without building a proxy object per item, which costs six more bus calls
+// an item and request.
 #define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -389,17 +391,6 @@ private:
     std::size_t m_pending = 0;
 };
 
-void storeFinished(GObject *, GAsyncResult *result, gpointer data)
-{
-    const auto call = takeCall<TavroKeyring::StoreDone>(data);
-    g_autoptr(GError) error = nullptr;
-    const bool ok = secret_password_store_finish(result, &error);
-    if (isCancelled(error, call->cancellable.get())) {
-        return;
-    }
-    call->done(ok, errorText(error));
-}
-
 void clearFinished(GObject *, GAsyncResult *result, gpointer data)
 {
     const auto call = takeCall<TavroKeyring::ClearDone>(data);
@@ -411,17 +402,161 @@ void clearFinished(GObject *, GAsyncResult *result, gpointer data)
     call->done(errorText(error));
 }
 
-// Removing the items a save replaced takes four steps: the service, its
-// default collection, the connection's items, and one deletion per item.
-class Prune
+// A store takes the service (with the session its secret travels in), then
+// creates the item in the default collection, making that collection first
+// when there is none, as libsecret's own store does.
+class Store
 {
 public:
-    Prune(const QString &uuid, const QSet<KeyringItemId> &kept, GCancellable *cancellable, TavroKeyring::PruneDone done)
-        : m_attributes(connectionAttributes(uuid))
-        , m_kept(kept)
+    Store(GHashTable *attributes, const QString &label, const QString &secret, GCancellable *cancellable, TavroKeyring::StoreDone done)
+        : m_properties(itemProperties(attributes, label))
+        , m_value(secret_value_new(utf8(secret).constData(), -1, "text/plain"))
         , m_cancellable(holdCancellable(cancellable))
         , m_done(std::move(done))
     { }
+
+    static void start(std::unique_ptr<Store> store)
+    {
+        GCancellable *cancellable = store->m_cancellable.get();
+        secret_service_get(SECRET_SERVICE_OPEN_SESSION, cancellable, serviceFound, store.release());
+    }
+
+private:
+    static constexpr const char *defaultCollection = "/org/freedesktop/secrets/aliases/default";
+
+    // What libsecret's store writes: the label, and the attributes with the
+    // schema's name among them.
+    static GHashTable *itemProperties(GHashTable *attributes, const QString &label)
+    {
+        GVariantBuilder builder;
+        g_variant_builder_init(&builder, G_VARIANT_TYPE("a{ss}"));
+        GHashTableIter iter;
+        gpointer key = nullptr;
+        gpointer value = nullptr;
+        g_hash_table_iter_init(&iter, attributes);
+        while (g_hash_table_iter_next(&iter, &key, &value)) {
+            g_variant_builder_add(&builder, "{ss}", static_cast<const char *>(key), static_cast<const char *>(value));
+        }
+        g_variant_builder_add(&builder, "{ss}", "xdg:schema", network_manager_secret_schema.name);
+        GHashTable *properties = g_hash_table_new_full(g_str_hash, g_str_equal, nullptr, reinterpret_cast<GDestroyNotify>(g_variant_unref));
+        g_hash_table_insert(
+            properties, const_cast<char *>("org.freedesktop.Secret.Item.Label"), g_variant_ref_sink(g_variant_new_string(utf8(label).constData())));
+        g_hash_table_insert(properties, const_cast<char *>("org.freedesktop.Secret.Item.Attributes"), g_variant_ref_sink(g_variant_builder_end(&builder)));
+        return properties;
+    }
+
+    static void serviceFound(GObject *, GAsyncResult *result, gpointer data)
+    {
+        std::unique_ptr<Store> store(static_cast<Store *>(data));
+        g_autoptr(GError) error = nullptr;
+        store->m_service.reset(secret_service_get_finish(result, &error));
+        if (store->cancelled(error)) {
+            return;
+        }
+        if (!store->m_service) {
+            store->m_done(QString(), errorText(error));
+            return;
+        }
+        createItem(std::move(store), defaultCollection);
+    }
+
+    static void createItem(std::unique_ptr<Store> store, const char *collection)
+    {
+        SecretService *service = store->m_service.get();
+        GHashTable *properties = store->m_properties.get();
+        SecretValue *value = store->m_value.get();
+        GCancellable *cancellable = store->m_cancellable.get();
+        // Replacing keeps one item per key: the provider's match on the attributes given.
+        secret_service_create_item_dbus_path(service, collection, properties, value, SECRET_ITEM_CREATE_REPLACE, cancellable, itemCreated, store.release());
+    }
+
+    static void itemCreated(GObject *, GAsyncResult *result, gpointer data)
+    {
+        std::unique_ptr<Store> store(static_cast<Store *>(data));
+        g_autoptr(GError) error = nullptr;
+        g_autofree gchar *path = secret_service_create_item_dbus_path_finish(store->m_service.get(), result, &error);
+        if (store->cancelled(error)) {
+            return;
+        }
+        if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_NO_SUCH_OBJECT) && !store->m_madeCollection) {
+            store->m_madeCollection = true;
+            makeDefaultCollection(std::move(store));
+            return;
+        }
+        // A dismissed prompt gives neither a path nor an error; "/" is no item either.
+        const bool made = path && g_strcmp0(path, "/") != 0;
+        store->m_done(made ? QString::fromUtf8(path) : QString(), errorText(error));
+    }
+
+    static void makeDefaultCollection(std::unique_ptr<Store> store)
+    {
+        g_autoptr(GHashTable) properties = g_hash_table_new_full(g_str_hash, g_str_equal, nullptr, reinterpret_cast<GDestroyNotify>(g_variant_unref));
+        g_hash_table_insert(
+            properties, const_cast<char *>("org.freedesktop.Secret.Collection.Label"), g_variant_ref_sink(g_variant_new_string("Default keyring")));
+        SecretService *service = store->m_service.get();
+        GCancellable *cancellable = store->m_cancellable.get();
+        secret_service_create_collection_dbus_path(
+            service, properties, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_CREATE_NONE, cancellable, collectionMade, store.release());
+    }
+
+    static void collectionMade(GObject *, GAsyncResult *result, gpointer data)
+    {
+        std::unique_ptr<Store> store(static_cast<Store *>(data));
+        g_autoptr(GError) error = nullptr;
+        g_autofree gchar *path = secret_service_create_collection_dbus_path_finish(store->m_service.get(), result, &error);
+        if (store->cancelled(error)) {
+            return;
+        }
+        if (!path) {
+            store->m_done(QString(), errorText(error));
+            return;
+        }
+        createItem(std::move(store), path);
+    }
+
+    bool cancelled(const GError *error) const { return isCancelled(error, m_cancellable.get()); }
+
+    std::unique_ptr<GHashTable, GHashTableUnref> m_properties;
+    std::unique_ptr<SecretValue, SecretValueUnref> m_value;
+    GObjectPtr<GCancellable> m_cancellable;
+    TavroKeyring::StoreDone m_done;
+    GObjectPtr<SecretService> m_service;
+    bool m_madeCollection = false;
+};
+
+// Removing the items a save replaced: one search of the connection's items,
+// locked or not, one more for each secret the save keeps without writing it,
+// then one deletion per item that this save did not write or keep.
+// Items are told apart by their object paths alone: what a provider adds to
+// an item's attributes (KeePassXC adds six) says nothing about who wrote it.
+class Prune
+{
+public:
+    Prune(const QString &uuid, const QSet<QString> &written, const QSet<KeyringItemId> &kept, GCancellable *cancellable, TavroKeyring::PruneDone done)
+        : m_attributes(connectionAttributes(uuid))
+        , m_missing(written)
+        , m_cancellable(holdCancellable(cancellable))
+        , m_done(std::move(done))
+    {
+        const QByteArray uuidText = utf8(uuid);
+        for (const KeyringItemId &id : kept) {
+            const QByteArray settingName = utf8(id.first);
+            const QByteArray settingKey = utf8(id.second);
+            AttributesPtr attributes(secret_attributes_build(&network_manager_secret_schema,
+                                                             "connection-uuid",
+                                                             uuidText.constData(),
+                                                             "setting-name",
+                                                             settingName.constData(),
+                                                             "setting-key",
+                                                             settingKey.constData(),
+                                                             nullptr));
+            // A secret whose item cannot be named is not looked for; keeping
+            // too little here only costs an item a save would have kept.
+            if (attributes) {
+                m_keptQueries.push_back(std::move(attributes));
+            }
+        }
+    }
 
     static void start(std::unique_ptr<Prune> prune)
     {
@@ -438,81 +573,95 @@ private:
         if (prune->cancelled(error)) {
             return;
         }
-        if (!prune->m_service) {
-            // Without the service no collection is known; search the default one.
-            searchItems(std::move(prune));
-            return;
-        }
-        SecretService *service = prune->m_service.get();
-        GCancellable *cancellable = prune->m_cancellable.get();
-        secret_collection_for_alias(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, cancellable, collectionFound, prune.release());
-    }
-
-    static void collectionFound(GObject *, GAsyncResult *result, gpointer data)
-    {
-        std::unique_ptr<Prune> prune(static_cast<Prune *>(data));
-        g_autoptr(GError) error = nullptr;
-        g_autoptr(SecretCollection) collection = secret_collection_for_alias_finish(result, &error);
-        if (prune->cancelled(error)) {
-            return;
-        }
-        if (collection) {
-            prune->m_writtenPrefix = QByteArray(g_dbus_proxy_get_object_path(G_DBUS_PROXY(collection))) + '/';
-        }
-        searchItems(std::move(prune));
-    }
-
-    static void searchItems(std::unique_ptr<Prune> prune)
-    {
-        if (!prune->m_attributes) {
-            prune->m_done();
+        if (!prune->m_service || !prune->m_attributes) {
+            prune->finish(false);
             return;
         }
         SecretService *service = prune->m_service.get();
         GHashTable *attributes = prune->m_attributes.get();
         GCancellable *cancellable = prune->m_cancellable.get();
-        secret_service_search(service,
-                              &network_manager_secret_schema,
-                              attributes,
-                              SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK),
-                              cancellable,
-                              itemsFound,
-                              prune.release());
+        secret_service_search_for_dbus_paths(service, &network_manager_secret_schema, attributes, cancellable, pathsFound, prune.release());
     }
 
-    static void itemsFound(GObject *, GAsyncResult *result, gpointer data)
+    static void pathsFound(GObject *, GAsyncResult *result, gpointer data)
     {
         std::unique_ptr<Prune> prune(static_cast<Prune *>(data));
         g_autoptr(GError) error = nullptr;
-        g_autolist(SecretItem) items = secret_service_search_finish(prune->m_service.get(), result, &error);
+        g_auto(GStrv) unlocked = nullptr;
+        g_auto(GStrv) locked = nullptr;
+        const bool searched = secret_service_search_for_dbus_paths_finish(prune->m_service.get(), result, &unlocked, &locked, &error);
         if (prune->cancelled(error)) {
             return;
         }
-        for (GList *node = items; node; node = node->next) {
-            auto *item = static_cast<SecretItem *>(node->data);
-            if (!prune->isWritten(item)) {
-                prune->m_doomed.push_back(GObjectPtr<SecretItem>(SECRET_ITEM(g_object_ref(item))));
+        if (!searched) {
+            prune->finish(false);
+            return;
+        }
+        for (GStrv paths : { unlocked, locked }) {
+            for (gchar **path = paths; path && *path; ++path) {
+                const QString found = QString::fromUtf8(*path);
+                if (!prune->m_missing.remove(found)) {
+                    prune->m_doomed.push_back(QByteArray(*path));
+                }
             }
         }
-        deleteNext(std::move(prune));
+        searchKept(std::move(prune));
+    }
+
+    static void searchKept(std::unique_ptr<Prune> prune)
+    {
+        if (prune->m_keptQueries.empty() || prune->m_doomed.empty()) {
+            deleteNext(std::move(prune));
+            return;
+        }
+        SecretService *service = prune->m_service.get();
+        GHashTable *attributes = prune->m_keptQueries.back().get();
+        GCancellable *cancellable = prune->m_cancellable.get();
+        secret_service_search_for_dbus_paths(service, &network_manager_secret_schema, attributes, cancellable, keptFound, prune.release());
+    }
+
+    static void keptFound(GObject *, GAsyncResult *result, gpointer data)
+    {
+        std::unique_ptr<Prune> prune(static_cast<Prune *>(data));
+        g_autoptr(GError) error = nullptr;
+        g_auto(GStrv) unlocked = nullptr;
+        g_auto(GStrv) locked = nullptr;
+        const bool searched = secret_service_search_for_dbus_paths_finish(prune->m_service.get(), result, &unlocked, &locked, &error);
+        if (prune->cancelled(error)) {
+            return;
+        }
+        // Without an answer the kept secret's items cannot be told from the
+        // rest, so none of the connection's items is removed.
+        if (!searched) {
+            prune->m_doomed.clear();
+        }
+        for (GStrv paths : { unlocked, locked }) {
+            for (gchar **path = paths; path && *path; ++path) {
+                const QByteArray found(*path);
+                prune->m_doomed.erase(std::remove(prune->m_doomed.begin(), prune->m_doomed.end(), found), prune->m_doomed.end());
+            }
+        }
+        prune->m_keptQueries.pop_back();
+        searchKept(std::move(prune));
     }
 
     static void deleteNext(std::unique_ptr<Prune> prune)
     {
         if (prune->m_doomed.empty()) {
-            prune->m_done();
+            prune->finish(true);
             return;
         }
-        SecretItem *item = prune->m_doomed.back().get();
+        SecretService *service = prune->m_service.get();
+        const char *path = prune->m_doomed.back().constData();
         GCancellable *cancellable = prune->m_cancellable.get();
-        secret_item_delete(item, cancellable, itemDeleted, prune.release());
+        secret_service_delete_item_dbus_path(service, path, cancellable, itemDeleted, prune.release());
     }
 
     static void itemDeleted(GObject *, GAsyncResult *result, gpointer data)
     {
         std::unique_ptr<Prune> prune(static_cast<Prune *>(data));
         g_autoptr(GError) error = nullptr;
-        secret_item_delete_finish(prune->m_doomed.back().get(), result, &error);
+        secret_service_delete_item_dbus_path_finish(prune->m_service.get(), result, &error);
         if (prune->cancelled(error)) {
             return;
         }
@@ -520,30 +669,20 @@ private:
         deleteNext(std::move(prune));
     }
 
+    // Without a search nothing is known of the written items: none counts as missing.
+    void finish(bool searched) { m_done(searched ? m_missing : QSet<QString>()); }
+
     bool cancelled(const GError *error) const { return isCancelled(error, m_cancellable.get()); }
 
-    // A store replaces only the item with the very same attributes in the
-    // default collection: that one is what this save wrote. An item of the
-    // same key elsewhere (another collection, another schema, more
-    // attributes) is an earlier one and would still be served first.
-    bool isWritten(SecretItem *item) const
-    {
-        g_autoptr(GHashTable) attributes = secret_item_get_attributes(item);
-        const KeyringItemId id { QString::fromUtf8(static_cast<const char *>(g_hash_table_lookup(attributes, "setting-name"))),
-                                 QString::fromUtf8(static_cast<const char *>(g_hash_table_lookup(attributes, "setting-key"))) };
-        // The three attributes and the schema name libsecret adds.
-        return m_kept.contains(id) && g_hash_table_size(attributes) == 4 &&
-            g_strcmp0(static_cast<const char *>(g_hash_table_lookup(attributes, "xdg:schema")), network_manager_secret_schema.name) == 0 &&
-            QByteArray(g_dbus_proxy_get_object_path(G_DBUS_PROXY(item))).startsWith(m_writtenPrefix);
-    }
-
     AttributesPtr m_attributes;
-    QSet<KeyringItemId> m_kept;
+    // The written items that the search has not found (yet).
+    QSet<QString> m_missing;
     GObjectPtr<GCancellable> m_cancellable;
     TavroKeyring::PruneDone m_done;
     GObjectPtr<SecretService> m_service;
-    QByteArray m_writtenPrefix;
-    std::vector<GObjectPtr<SecretItem>> m_doomed;
+    std::vector<QByteArray> m_doomed;
+    // One search each, for the secrets a save keeps without writing them.
+    std::vector<AttributesPtr> m_keptQueries;
 };
 
 } // namespace
@@ -596,14 +735,7 @@ bool TavroKeyring::store(const QString &uuid,
     if (!attributes) {
         return false;
     }
-    secret_password_storev(&network_manager_secret_schema,
-                           attributes,
-                           nullptr,
-                           utf8(label).constData(),
-                           utf8(secret).constData(),
-                           cancellable,
-                           storeFinished,
-                           newCall(cancellable, std::move(done)));
+    Store::start(std::make_unique<Store>(attributes, label, secret, cancellable, std::move(done)));
     return true;
 }
 
@@ -617,7 +749,7 @@ void TavroKeyring::clear(const QString &uuid, GCancellable *cancellable, ClearDo
     secret_password_clearv(&network_manager_secret_schema, attributes.get(), cancellable, clearFinished, newCall(cancellable, std::move(done)));
 }
 
-void TavroKeyring::prune(const QString &uuid, const QSet<KeyringItemId> &kept, GCancellable *cancellable, PruneDone done)
+void TavroKeyring::prune(const QString &uuid, const QSet<QString> &written, const QSet<KeyringItemId> &kept, GCancellable *cancellable, PruneDone done)
 {
-    Prune::start(std::make_unique<Prune>(uuid, kept, cancellable, std::move(done)));
+    Prune::start(std::make_unique<Prune>(uuid, written, kept, cancellable, std::move(done)));
 }

@@ -42,11 +42,13 @@ class TavroKeyring
 {
 public:
     using SearchDone = std::function<void(const KeyringSearch &result)>;
-    // ok, and the error's message when one came back.
-    using StoreDone = std::function<void(bool ok, const QString &error)>;
+    // The written item's object path, empty when the provider made none (an
+    // error, or a dismissed prompt); the error's message when one came back.
+    using StoreDone = std::function<void(const QString &path, const QString &error)>;
     // The error's message, empty on success.
     using ClearDone = std::function<void(const QString &error)>;
-    using PruneDone = std::function<void()>;
+    // The written items that the connection's items did not include.
+    using PruneDone = std::function<void(const QSet<QString> &missing)>;
 
     // Connects to the Secret Service and opens the session that secrets
     // travel in, in the background, so that the first request does not wait
@@ -71,10 +73,11 @@ public:
     // Removes every item of the connection.
     static void clear(const QString &uuid, GCancellable *cancellable, ClearDone done);
 
-    // Removes the connection's items but those in `kept` exactly as store()
-    // writes them. Failures are passed over: what remains is served later
-    // after the kept items.
-    static void prune(const QString &uuid, const QSet<KeyringItemId> &kept, GCancellable *cancellable, PruneDone done);
+    // Removes the connection's items but those store() wrote, known by their
+    // object paths, and those of the `kept` secrets, and tells which written
+    // items it did not find. Other failures are passed over: what remains is
+    // served later after the written items.
+    static void prune(const QString &uuid, const QSet<QString> &written, const QSet<KeyringItemId> &kept, GCancellable *cancellable, PruneDone done);
 };
 
 #endif // TAVROKEYRING_H

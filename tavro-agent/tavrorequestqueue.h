@@ -9,10 +9,10 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -85,7 +85,10 @@ public:
     QPointer<VpnAuthDialog> authDialog;
 
     QList<PendingStore> pendingStores;
-    QSet<KeyringItemId> stored;
+    // The items written so far, by object path.
+    QHash<QString, KeyringItemId> written;
+    // Agent-owned secrets a save did not carry: their items stay.
+    QSet<KeyringItemId> kept;
     bool storeFailed = false;
 
 private:

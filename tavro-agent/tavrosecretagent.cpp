@@ -102,6 +102,12 @@ bool promptAccepted(bool accepted, NMVariantMapMap &secretMap)
     return accepted;
 }
 
+// A save whose store reported success yet left no item is no success.
+QString noItemText(const QString &settingName, const QString &settingKey)
+{
+    return QStringLiteral("the keyring kept no item for ") + settingName + QLatin1Char('/') + settingKey;
+}
+
 // 802.1X also guards wired networks, whose prompt must not speak of Wi-Fi.
 TavroPasswordDialog::ConnectionKind enterpriseKind(const NMVariantMapMap &connection)
 {
@@ -332,10 +338,18 @@ void TavroSecretAgent::saveSecrets(SecretRequest *request)
             return;
         }
         const QPointer<SecretRequest> alive(request);
-        TavroKeyring::prune(connectUuid, request->stored, request->cancellable(), [this, alive] {
-            if (alive) {
-                finishRequest(alive);
+        const QSet<QString> written(request->written.keyBegin(), request->written.keyEnd());
+        TavroKeyring::prune(connectUuid, written, request->kept, request->cancellable(), [this, alive](const QSet<QString> &missing) {
+            if (!alive) {
+                return;
             }
+            for (const QString &path : missing) {
+                const KeyringItemId id = alive->written.value(path);
+                const QString text = noItemText(id.first, id.second);
+                agentWarning() << text;
+                replyError(alive, InternalError, text);
+            }
+            finishRequest(alive);
         });
     });
 }
@@ -387,21 +401,20 @@ void TavroSecretAgent::storePending(SecretRequest *request, Continuation then)
                                              item.label,
                                              item.secret,
                                              request->cancellable(),
-                                             [this, alive, item, failed, then](bool ok, const QString &error) {
+                                             [this, alive, item, failed, then](const QString &path, const QString &error) {
                                                  if (!alive) {
                                                      return;
                                                  }
-                                                 if (ok) {
-                                                     alive->stored.insert({ item.settingName, item.settingKey });
+                                                 if (!path.isEmpty()) {
+                                                     alive->written.insert(path, { item.settingName, item.settingKey });
                                                  } else {
                                                      agentWarning() << "save secret failed";
-                                                     if (!error.isEmpty()) {
-                                                         const QString text = QStringLiteral("secret password storev error msg: (") + error + QLatin1Char(')');
-                                                         agentWarning() << text;
-                                                         failed(text);
-                                                     } else {
-                                                         alive->storeFailed = true;
-                                                     }
+                                                     // Without an error the provider made no item all the same.
+                                                     const QString text = error.isEmpty()
+                                                         ? noItemText(item.settingName, item.settingKey)
+                                                         : QStringLiteral("secret password storev error msg: (") + error + QLatin1Char(')');
+                                                     agentWarning() << text;
+                                                     failed(text);
                                                  }
                                                  storePending(alive, then);
                                              });
@@ -638,7 +651,7 @@ void TavroSecretAgent::keepStoredSecret(SecretRequest *request, const QString &s
     // NetworkManager sends along only the agent-owned secrets it holds: after
     // "nmcli connection modify" of one secret, the others are missing, not
     // gone, and a save must not lose them.
-    request->stored.insert({ settingName, secretKey });
+    request->kept.insert({ settingName, secretKey });
 }
 
 QString TavroSecretAgent::getWepKeyFromId(uint wepId)

@@ -528,7 +528,9 @@ void TestKeyringStore::storingAgainReplacesTheItem()
 
     const KeyringItem replaced =
         agentItem(uuid, wirelessSecurity, QStringLiteral("psk"), QStringLiteral("Network secret for Cafe/802-11-wireless-security/psk"), newerSecret);
-    QCOMPARE(TestKeyring::itemsOf(uuid), QList<KeyringItem> { replaced });
+    KeyringItem kept = replaced;
+    kept.label = TestKeyring::labelAfterReplace(QStringLiteral("an older label"), replaced.label);
+    QCOMPARE(TestKeyring::itemsOf(uuid), QList<KeyringItem> { kept });
     QVERIFY2(log.texts().contains(storeLine(replaced)), qPrintable(log.texts().join(QLatin1Char('\n'))));
     QVERIFY2(linesWithSecrets(log, { olderSecret, newerSecret }).isEmpty(), qPrintable(log.texts().join(QLatin1Char('\n'))));
 }

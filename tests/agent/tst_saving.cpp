@@ -180,14 +180,22 @@ void TestSaving::checkSave(const NMVariantMapMap &profile,
                            const QString &errorName,
                            const QString &errorText)
 {
-    QVERIFY(TestKeyring::storeConnectionSecret(uuid, enterprise, QStringLiteral("pin"), QStringLiteral("made-up-earlier"), QStringLiteral("earlier")));
+    const QString earlierLabel = QStringLiteral("earlier");
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, enterprise, QStringLiteral("pin"), QStringLiteral("made-up-earlier"), earlierLabel));
 
     LogCapture log;
     const AgentReply reply = m_agent->networkManager().saveSecrets(profile);
 
     QCOMPARE(reply.errorName, errorName.isEmpty() ? QString() : agentErrors + errorName);
     QCOMPARE(reply.errorMessage, errorText);
-    QCOMPARE(TestKeyring::itemsOf(uuid), expectedItems(uuid, stored));
+    QList<KeyringItem> expected = expectedItems(uuid, stored);
+    for (KeyringItem &item : expected) {
+        if (item.attributes.value(QStringLiteral("setting-name")) == enterprise &&
+            item.attributes.value(QStringLiteral("setting-key")) == QLatin1String("pin")) {
+            item.label = TestKeyring::labelAfterReplace(earlierLabel, item.label);
+        }
+    }
+    QCOMPARE(TestKeyring::itemsOf(uuid), expected);
     QStringList keys;
     for (const Stored &secret : stored) {
         keys.append(secret.key);
@@ -451,6 +459,9 @@ void TestSaving::successReplacesEveryEarlierItem()
 {
     QFETCH(EarlierItem, earlier);
 
+    if (earlier.schema.isEmpty() && keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: a \"session\" collection beside the default one");
+    }
     const QString uuid = newUuid();
     const QString otherUuid = newUuid();
     if (earlier.schema.isEmpty()) {
@@ -473,7 +484,11 @@ void TestSaving::successReplacesEveryEarlierItem()
     const AgentReply reply = m_agent->networkManager().saveSecrets(profile);
 
     QVERIFY2(!reply.isError(), qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
-    QCOMPARE(TestKeyring::itemsOf(uuid), expectedItems(uuid, { wifiSecret(QStringLiteral("psk"), QStringLiteral("made-up-new")) }));
+    QList<KeyringItem> expected = expectedItems(uuid, { wifiSecret(QStringLiteral("psk"), QStringLiteral("made-up-new")) });
+    if (earlier.schema == TestKeyring::connectionSchema && earlier.key == QLatin1String("psk")) {
+        expected.first().label = TestKeyring::labelAfterReplace(QStringLiteral("earlier"), expected.first().label);
+    }
+    QCOMPARE(TestKeyring::itemsOf(uuid), expected);
     QCOMPARE(TestKeyring::itemsOf(otherUuid), otherConnection);
     // What NetworkManager is answered from now on.
     const AgentReply answer = m_agent->networkManager().getSecrets(profile, wirelessSecurity);
@@ -515,6 +530,9 @@ void TestSaving::failedStoreKeepsEarlierItems()
     QFETCH(NMVariantMapMap, settings);
     QFETCH(int, failedStores);
 
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its \"session\" collection, and locking the default collection without a prompt");
+    }
     // The earlier items sit where a removal would reach them: only the stores fail.
     const QString uuid = newUuid();
     QVERIFY(storeInSessionCollection(uuid, wirelessSecurity, QStringLiteral("psk"), QStringLiteral("made-up-old-psk")));
@@ -643,7 +661,12 @@ void TestSaving::keepsSecretsNotSentAlong()
         m_agent->networkManager().saveSecrets(connectionProfile(uuid, QStringLiteral("Mobile"), QStringLiteral("gsm"), { { QStringLiteral("gsm"), gsm } }));
 
     QVERIFY2(!reply.isError(), qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
-    QCOMPARE(TestKeyring::itemsOf(uuid), expectedItems(uuid, stored));
+    // Every item was there before, so the written ones are replacements.
+    QList<KeyringItem> expected = expectedItems(uuid, stored);
+    for (KeyringItem &item : expected) {
+        item.label = TestKeyring::labelAfterReplace(QStringLiteral("earlier"), item.label);
+    }
+    QCOMPARE(TestKeyring::itemsOf(uuid), expected);
     QVERIFY(TestKeyring::removeItemsOf(uuid));
 }
 

@@ -56,8 +56,14 @@ agent_bus_name() {
 # Lines of one connection's keyring items, without the time stamps, sorted.
 # secret-tool writes the attributes to stderr and the rest to stdout, so the
 # order of the two is not to be trusted. No item at all is no line.
+# KeePassXC adds its entry's fields to every item's attributes; they are not
+# the agent's, and are left out.
 keyring_lines() {
-    { secret-tool search --all --unlock connection-uuid "$1" 2>&1 | grep -v -e '^created = ' -e '^modified = ' || true; } | LC_ALL=C sort
+    local -a own=(-e '^created = ' -e '^modified = ')
+    if [ "$TAVRO_SANDBOX_KEYRING" = keepassxc ]; then
+        own+=(-e '^attribute\.\(Title\|UserName\|Path\|Uuid\|Notes\|URL\) = ')
+    fi
+    { secret-tool search --all --unlock connection-uuid "$1" 2>&1 | grep -v "${own[@]}" || true; } | LC_ALL=C sort
 }
 
 keyring_item_count() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A WPA-PSK profile whose key the agent owns: NetworkManager hands the key to
-# the agent on add, asks for it back on "nmcli -s", and has it forgotten on delete.
+# the agent on add and on modify, asks for it back on "nmcli -s", and has it
+# forgotten on delete.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -21,6 +22,15 @@ shown=$(show_secret "$name" 802-11-wireless-security.psk)
 [ "$shown" = "$psk" ] || fail "nmcli -s showed '$shown'"
 [ "$(getsecrets_flags | sort -u)" = 4 ] || fail "GetSecrets flags on the wire: $(getsecrets_flags | xargs)"
 nm_logged "secrets returned from agent $(agent_bus_name)\$" || fail "NetworkManager did not take secrets from the agent"
+
+step "modify: SaveSecrets keeps the new key, and only that"
+new_psk="cafe-Psk-e2e-0815"
+use_secret "$new_psk"
+nmcli connection modify "$name" wifi-sec.psk "$new_psk"
+expect_keyring_item "$uuid" 802-11-wireless-security psk \
+    "Network secret for $name/802-11-wireless-security/psk" "$new_psk"
+shown=$(show_secret "$name" 802-11-wireless-security.psk)
+[ "$shown" = "$new_psk" ] || fail "nmcli -s showed '$shown' after the modify"
 
 step "delete: DeleteSecrets removes the items"
 nmcli connection delete "$name" >/dev/null

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # The private buses and the keyring that every test runs on.
 #
-#   testbed.sh start DIR   three private dbus-daemons (a system-bus stand-in, a
-#                          session bus with an unlocked gnome-keyring, a bare
-#                          session bus without any Secret Service); writes
-#                          DIR/env (KEY=value lines) and DIR/pids
+#   testbed.sh start DIR [PROVIDER]
+#                          three private dbus-daemons (a system-bus stand-in, a
+#                          session bus with a Secret Service whose default
+#                          collection is unlocked, a bare session bus without
+#                          any); writes DIR/env (KEY=value lines) and DIR/pids.
+#                          PROVIDER: gnome-keyring (the default), keepassxc or
+#                          kwallet (see providers.sh)
+#   testbed.sh provider DIR PROVIDER
+#                          only the provider, on the session bus that
+#                          DBUS_SESSION_BUS_ADDRESS names, with a home of its
+#                          own; DIR/pids as above
 #   testbed.sh stop DIR    stops every process recorded in DIR/pids, by PID
 #
 # The machine's own buses are never used. A run left over by a killed ctest is
@@ -14,10 +21,13 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cmd=${1:-}
 dir=${2:-}
-if [[ ($cmd != start && $cmd != stop) || -z $dir ]]; then
-    echo "usage: $0 start|stop DIR" >&2
+provider=${3:-gnome-keyring}
+if [[ ($cmd != start && $cmd != stop && $cmd != provider) || -z $dir ]]; then
+    echo "usage: $0 start DIR [PROVIDER] | provider DIR PROVIDER | stop DIR" >&2
     exit 2
 fi
+# shellcheck source=tests/testbed/providers.sh
+source "$here/providers.sh"
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
 pids_file=$dir/pids
@@ -37,6 +47,10 @@ start_time() {
 
 record() {
     echo "$1 $(start_time "$1")" >>"$pids_file"
+}
+
+provider_started() {
+    record "$1"
 }
 
 alive() {
@@ -85,7 +99,7 @@ fi
 
 stop_all
 began=$(date +%s%N)
-trap 'echo "testbed: start failed; keyring log:" >&2; cat "$dir/keyring.log" >&2 2>/dev/null; stop_all' ERR
+trap 'echo "testbed: start of $provider failed; keyring log:" >&2; cat "$dir/keyring.log" >&2 2>/dev/null; stop_all' ERR
 
 root=$(mktemp -d "/tmp/tavro-testbed.$$.XXXXXX")
 echo "$root" >"$root_file"
@@ -93,40 +107,46 @@ echo "$root" >"$root_file"
 chmod 711 "$root"
 mkdir -p "$root/home" "$root/runtime" "$root/data" "$root/config" "$root/cache"
 chmod 700 "$root/runtime" "$root/home" "$root/data" "$root/config" "$root/cache"
+home_env=(
+    HOME="$root/home"
+    XDG_RUNTIME_DIR="$root/runtime"
+    XDG_DATA_HOME="$root/data"
+    XDG_CONFIG_HOME="$root/config"
+    XDG_CACHE_HOME="$root/cache"
+)
+
+if [[ $cmd == provider ]]; then
+    export "${home_env[@]}"
+    provider_start "$provider" "$root" "$dir/keyring.log" "made-up-testbed-password"
+    provider_wait_ready 20
+    trap - ERR
+    echo "testbed: $provider ready in $((($(date +%s%N) - began) / 1000000)) ms"
+    exit 0
+fi
 
 system_bus=$(start_bus system system-bus.conf)
 session_bus=$(start_bus session session-bus.conf)
 bare_session_bus=$(start_bus bare session-bus.conf)
 
 desktop_env=(
-    HOME="$root/home"
-    XDG_RUNTIME_DIR="$root/runtime"
-    XDG_DATA_HOME="$root/data"
-    XDG_CONFIG_HOME="$root/config"
-    XDG_CACHE_HOME="$root/cache"
+    "${home_env[@]}"
     DBUS_SESSION_BUS_ADDRESS="$session_bus"
     DBUS_SYSTEM_BUS_ADDRESS="$system_bus"
 )
 
-# --unlock reads the login keyring's password from standard input and creates
-# that keyring, unlocked, as the default collection.
-printf '%s' "made-up-testbed-password" |
-    env -u DISPLAY -u WAYLAND_DISPLAY "${desktop_env[@]}" \
-        gnome-keyring-daemon --unlock --components=secrets --foreground >"$dir/keyring.log" 2>&1 &
-record $!
-
-# The keyring is ready when a store, a lookup and a removal of a throwaway item
-# all work: the name alone appears before the default collection exists.
 export "${desktop_env[@]}"
-gdbus wait --session --timeout 10 org.freedesktop.secrets
-printf '%s' probe | secret-tool store --label="testbed probe" tavro-testbed probe
-[[ $(secret-tool lookup tavro-testbed probe) == probe ]]
+provider_start "$provider" "$root" "$dir/keyring.log" "made-up-testbed-password"
+provider_wait_ready 20
+# A store, a lookup and a removal of a throwaway item must work as well.
+printf '%s' made-up-testbed-probe | secret-tool store --label="testbed probe" tavro-testbed probe
+[[ $(secret-tool lookup tavro-testbed probe) == made-up-testbed-probe ]]
 secret-tool clear tavro-testbed probe
 
 {
     printf '%s\n' "${desktop_env[@]}"
     echo "TAVRO_BARE_SESSION_BUS_ADDRESS=$bare_session_bus"
+    echo "TAVRO_KEYRING_PROVIDER=$provider"
 } >"$dir/env.new"
 mv "$dir/env.new" "$dir/env"
 trap - ERR
-echo "testbed: ready in $((($(date +%s%N) - began) / 1000000)) ms; environment in $dir/env"
+echo "testbed: $provider ready in $((($(date +%s%N) - began) / 1000000)) ms; environment in $dir/env"

@@ -10,6 +10,7 @@
 #include "busmonitor.h"
 #include "formdriver.h"
 #include "inprocessagent.h"
+#include "lateprovider.h"
 #include "lockedcollection.h"
 #include "logcapture.h"
 #include "networkmanagerside.h"

@@ -13,6 +13,29 @@ namespace testbed {
 
 const QString TestKeyring::connectionSchema = QStringLiteral("org.freedesktop.NetworkManager.Connection");
 
+KeyringProvider keyringProvider()
+{
+    const QString name = qEnvironmentVariable("TAVRO_KEYRING_PROVIDER");
+    if (name == QLatin1String("keepassxc")) {
+        return KeyringProvider::KeePassXC;
+    }
+    if (name == QLatin1String("kwallet")) {
+        return KeyringProvider::KWallet;
+    }
+    return KeyringProvider::GnomeKeyring;
+}
+
+QString keyringProviderName()
+{
+    const QString name = qEnvironmentVariable("TAVRO_KEYRING_PROVIDER");
+    return name.isEmpty() ? QStringLiteral("gnome-keyring") : name;
+}
+
+QString TestKeyring::labelAfterReplace(const QString &earlier, const QString &later)
+{
+    return keyringProvider() == KeyringProvider::KWallet ? earlier : later;
+}
+
 namespace {
 // libsecret 0.20 declares g_autoptr(SecretSchema) with g_object_unref, but a
 // schema is a boxed type.
@@ -54,6 +77,15 @@ ItemListPtr searchItems(const QMap<QString, QString> &attributes)
     return items;
 }
 
+// What KeePassXC adds to every item it holds: its entry's fields.
+bool isProviderAttribute(const QString &name)
+{
+    static const QStringList keePassXcFields = {
+        QStringLiteral("Title"), QStringLiteral("UserName"), QStringLiteral("Path"), QStringLiteral("Uuid"), QStringLiteral("Notes"), QStringLiteral("URL"),
+    };
+    return keyringProvider() == KeyringProvider::KeePassXC && keePassXcFields.contains(name);
+}
+
 KeyringItem describe(SecretItem *item)
 {
     KeyringItem described;
@@ -63,6 +95,9 @@ KeyringItem describe(SecretItem *item)
     gpointer value = nullptr;
     g_hash_table_iter_init(&iter, attributes);
     while (g_hash_table_iter_next(&iter, &key, &value)) {
+        if (isProviderAttribute(QString::fromUtf8(static_cast<const char *>(key)))) {
+            continue;
+        }
         described.attributes.insert(QString::fromUtf8(static_cast<const char *>(key)), QString::fromUtf8(static_cast<const char *>(value)));
     }
     g_autofree gchar *label = secret_item_get_label(item);

@@ -7,7 +7,19 @@
 
 namespace testbed {
 
-// One keyring item as libsecret reports it.
+// The Secret Service the test bed runs (TAVRO_KEYRING_PROVIDER in its
+// environment); a case that depends on one provider's own behaviour skips
+// on the others.
+enum class KeyringProvider {
+    GnomeKeyring,
+    KeePassXC,
+    KWallet,
+};
+KeyringProvider keyringProvider();
+QString keyringProviderName();
+
+// One keyring item as libsecret reports it, without the attributes that the
+// provider adds of its own (KeePassXC's entry fields).
 struct KeyringItem
 {
     // libsecret adds "xdg:schema" (the schema name) to the attributes it stores.
@@ -47,6 +59,10 @@ public:
     // The items in search()'s order, for lists to compare with its result.
     static QList<KeyringItem> sorted(QList<KeyringItem> items);
     static QList<KeyringItem> itemsOf(const QString &uuid);
+
+    // The label of an item replaced by a store with the same attributes:
+    // kwalletd5 takes the new secret but keeps the earlier label.
+    static QString labelAfterReplace(const QString &earlier, const QString &later);
 
     // Removes every item of the connection, of any schema. Returns false on
     // a keyring error.

@@ -1,0 +1,127 @@
+#include "tavrotestbed.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+using namespace testbed;
+
+namespace {
+const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
+const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
+const QString psk = QStringLiteral("psk");
+const uint allowInteraction = 1;
+
+QString newUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// The agent owns the key; `key` empty: NetworkManager sends none.
+NMVariantMapMap wifiProfile(const QString &uuid, const QString &key = QString())
+{
+    QVariantMap security { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") }, { QStringLiteral("psk-flags"), 1u } };
+    if (!key.isEmpty()) {
+        security.insert(psk, key);
+    }
+    return connectionProfile(uuid, QStringLiteral("Cafe"), QStringLiteral("802-11-wireless"), { { wirelessSecurity, security } });
+}
+
+QString describe(const AgentReply &reply)
+{
+    return reply.isError() ? reply.errorName + QStringLiteral(": ") + reply.errorMessage : QStringLiteral("a reply");
+}
+
+// KeePassXC's own window interface, which locks and opens its databases.
+QDBusInterface keePassXcWindow()
+{
+    return QDBusInterface(QStringLiteral("org.keepassxc.KeePassXC.MainWindow"),
+                          QStringLiteral("/keepassxc"),
+                          QStringLiteral("org.keepassxc.KeePassXC.MainWindow"),
+                          QDBusConnection::sessionBus());
+}
+} // namespace
+
+// Providers that are not ready when the agent needs them. The agent starts with
+// the session, which may bring its Secret Service up later; and a provider may
+// hold a call while it asks its user to unlock. The test's session bus has no
+// provider until the test starts one of its own there.
+class TestProviderStates : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void servesOnceTheProviderIsThere();
+    void unlockPromptHoldsOnlyItsRequest();
+
+private:
+    std::unique_ptr<RegisteredAgent> m_agent;
+    LateProvider m_provider;
+};
+
+void TestProviderStates::initTestCase()
+{
+    m_agent = std::make_unique<RegisteredAgent>();
+    QVERIFY(m_agent->waitForRegistration());
+}
+
+void TestProviderStates::cleanupTestCase()
+{
+    m_agent.reset();
+}
+
+void TestProviderStates::servesOnceTheProviderIsThere()
+{
+    const QString uuid = newUuid();
+    const AgentReply early = m_agent->networkManager().saveSecrets(wifiProfile(uuid, QStringLiteral("made-up-early-psk")));
+    QVERIFY2(early.isError(), "a save without any Secret Service succeeded");
+
+    QVERIFY(m_provider.start());
+
+    const AgentReply saved = m_agent->networkManager().saveSecrets(wifiProfile(uuid, QStringLiteral("made-up-late-psk")));
+    QVERIFY2(!saved.isError(), qPrintable(describe(saved)));
+    QCOMPARE(TestKeyring::itemsOf(uuid).size(), 1);
+    const AgentReply served = m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity);
+    QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    QCOMPARE(served.secrets.value(wirelessSecurity).value(psk).toString(), QStringLiteral("made-up-late-psk"));
+}
+
+// KeePassXC with its database locked answers a new item with its own unlock
+// dialog, and holds the call until someone answers that dialog.
+void TestProviderStates::unlockPromptHoldsOnlyItsRequest()
+{
+    if (keyringProvider() != KeyringProvider::KeePassXC) {
+        QSKIP("KeePassXC's own: a locked database holds a store on its unlock dialog");
+    }
+    if (!m_provider.isStarted()) {
+        QVERIFY(m_provider.start());
+    }
+    QDBusInterface window = keePassXcWindow();
+    QVERIFY(window.call(QStringLiteral("lockAllDatabases")).type() == QDBusMessage::ReplyMessage);
+
+    // Nothing is found in a locked database: the user is asked, and the
+    // typed key is stored before it is answered.
+    const QString uuid = newUuid();
+    const QDBusPendingCall held = m_agent->networkManager().getSecretsAsync(wifiProfile(uuid), wirelessSecurity, {}, allowInteraction);
+    TavroPasswordDialog *dialog = PasswordDialogDriver::waitForActiveDialog();
+    QVERIFY(dialog);
+    PasswordDialogDriver driver(dialog);
+    driver.typePassword(QStringLiteral("made-up-held-psk"));
+    driver.clickConnect();
+    QCOMPARE(AgentCaller::waitForReply(held, 1000).errorName, QStringLiteral("testbed.Timeout"));
+
+    // Another request is served meanwhile.
+    const AgentReply other = m_agent->networkManager().getSecrets(wifiProfile(newUuid()), wirelessSecurity, {}, 0);
+    QVERIFY2(!other.isError(), qPrintable(describe(other)));
+
+    QVERIFY(!m_agent->networkManager().cancelGetSecrets(wirelessSecurity).isError());
+    QCOMPARE(AgentCaller::waitForReply(held, 1000).errorName, agentErrors + QStringLiteral("AgentCanceled"));
+}
+
+TAVRO_TESTBED_MAIN_NO_KEYRING(TestProviderStates)
+#include "tst_providerstates.moc"
