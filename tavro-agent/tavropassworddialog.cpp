@@ -3,6 +3,7 @@
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -11,17 +12,43 @@
 #include <QPushButton>
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 constexpr int autoCancelMs = 30000;
+constexpr int fieldHeight = 48;
+// Rows of a form follow each other as the user name and password rows do.
+constexpr int fieldRowSpacing = 8;
+constexpr int tipWidth = 328;
+constexpr int tipHeight = 48;
+
+QFont titleFont()
+{
+    QFont font;
+    font.setPointSizeF(13.5);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QFont normalFont()
+{
+    QFont font;
+    font.setPointSizeF(11.5);
+    font.setWeight(QFont::Normal);
+    return font;
+}
 
 // Any character but control characters: Wi-Fi passphrases may hold blanks and
 // quotes, 802.1X and VPN passwords any letter.
 const QString passwordPattern = QStringLiteral("^[^\\x0000-\\x001f\\x007f-\\x009f]+$");
+// The same for a form's fields, in QRegularExpression's syntax.
+const QString anyTextPattern = QStringLiteral("[^\\x{0000}-\\x{001f}\\x{007f}-\\x{009f}]*");
 } // namespace
 
 TavroPasswordDialog::TavroPasswordDialog(QString dialogType, QString connectionID, QWidget *parent)
@@ -35,12 +62,43 @@ TavroPasswordDialog::TavroPasswordDialog(QString dialogType, QString connectionI
     setWindowTitle(this->connectionID);
     initUI(this->dialogType);
     setWindowFlags(Qt::MSWindowsFixedSizeDialogHint);
+    connectButtons();
+}
 
+TavroPasswordDialog::TavroPasswordDialog(const DialogForm &form, QString connectionID, QWidget *parent)
+    : QDialog(parent)
+    , connectionID(std::move(connectionID))
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowFlags(Qt::Dialog);
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("tavro-network")));
+    setWindowTitle(this->connectionID);
+    initFormUI(form);
+    setWindowFlags(Qt::MSWindowsFixedSizeDialogHint);
+    connectButtons();
+
+    // Typing starts in the first field that still needs an answer.
+    const auto firstEmpty =
+        std::find_if(m_formEdits.cbegin(), m_formEdits.cend(), [](const QPair<QString, QLineEdit *> &field) { return field.second->text().isEmpty(); });
+    if (firstEmpty != m_formEdits.cend()) {
+        firstEmpty->second->setFocus(Qt::OtherFocusReason);
+    } else if (!m_formEdits.isEmpty()) {
+        m_formEdits.constFirst().second->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TavroPasswordDialog::connectButtons()
+{
     connect(m_connectBtn, &QPushButton::clicked, this, &TavroPasswordDialog::login);
     connect(m_exitBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_sdkPasswdEdit, &QLineEdit::textChanged, this, &TavroPasswordDialog::onTextChanged);
+    if (m_formEdits.isEmpty()) {
+        connect(m_sdkPasswdEdit, &QLineEdit::textChanged, this, &TavroPasswordDialog::onTextChanged);
+    }
     if (m_usrLineEdit) {
         connect(m_usrLineEdit, &QLineEdit::textChanged, this, &TavroPasswordDialog::onTextChanged);
+    }
+    for (const auto &field : qAsConst(m_formEdits)) {
+        connect(field.second, &QLineEdit::textChanged, this, &TavroPasswordDialog::onTextChanged);
     }
 
     QTimer::singleShot(autoCancelMs, Qt::CoarseTimer, this, &QDialog::reject);
@@ -48,17 +106,8 @@ TavroPasswordDialog::TavroPasswordDialog(QString dialogType, QString connectionI
 
 TavroPasswordDialog::~TavroPasswordDialog() = default;
 
-void TavroPasswordDialog::initUI(QString dialogType)
+QBoxLayout *TavroPasswordDialog::buildFrame()
 {
-    const bool twoFields = !dialogType.isEmpty();
-
-    QFont fontTitle;
-    fontTitle.setPointSizeF(13.5);
-    fontTitle.setWeight(QFont::Bold);
-    QFont fontNormal;
-    fontNormal.setPointSizeF(11.5);
-    fontNormal.setWeight(QFont::Normal);
-
     auto *picture = new QLabel(this);
     picture->setPixmap(QPixmap(QStringLiteral(":/authorize.svg")));
     picture->setFixedSize(48, 48);
@@ -66,45 +115,21 @@ void TavroPasswordDialog::initUI(QString dialogType)
 
     // Both show the connection's name, which is the user's text and never markup.
     m_titleLabel = new QLabel(this);
-    m_titleLabel->setFont(fontTitle);
+    m_titleLabel->setFont(titleFont());
     m_titleLabel->setTextFormat(Qt::PlainText);
 
     m_tipLabel = new QLabel(this);
-    m_tipLabel->setFont(fontNormal);
+    m_tipLabel->setFont(normalFont());
     m_tipLabel->setTextFormat(Qt::PlainText);
-    m_tipLabel->setFixedSize(328, 48);
+    m_tipLabel->setFixedSize(tipWidth, tipHeight);
     m_tipLabel->setAlignment(Qt::AlignTop);
     m_tipLabel->setWordWrap(true);
-    setConnectionKind(Wireless);
-
-    auto *pwdLabel = new QLabel(tr("password"), this);
-    pwdLabel->setFont(fontNormal);
-
-    m_sdkPasswdEdit = new tavrokit::TPasswordEdit(this);
-    // The labels are wider than the row leaves beside a 278 (270) pixel field:
-    // the field gives way, so that it stays inside the fixed-size window.
-    m_sdkPasswdEdit->setFixedHeight(48);
-    m_sdkPasswdEdit->setMaximumWidth(twoFields ? 270 : 278);
-    m_sdkPasswdEdit->setClearButtonEnabled(false);
-    m_sdkPasswdEdit->setEchoModeBtnVisible(true);
-    m_sdkPasswdEdit->setAttribute(Qt::WA_InputMethodEnabled, true);
-    m_sdkPasswdEdit->setValidator(new QRegExpValidator(QRegExp(passwordPattern, Qt::CaseSensitive, QRegExp::RegExp), this));
-    setFixedSize(446, twoFields ? 339 : 283);
-
-    QLabel *userNameLabel = nullptr;
-    if (twoFields) {
-        userNameLabel = new QLabel(tr("user name"), this);
-        userNameLabel->setFont(fontNormal);
-        m_usrLineEdit = new QLineEdit(this);
-        m_usrLineEdit->setFixedHeight(48);
-        m_usrLineEdit->setMaximumWidth(270);
-    }
 
     m_connectBtn = new QPushButton(tr("Connect"), this);
-    m_connectBtn->setFont(fontNormal);
+    m_connectBtn->setFont(normalFont());
     m_connectBtn->setFixedSize(112, 56);
     m_exitBtn = new QPushButton(tr("Cancel"), this);
-    m_exitBtn->setFont(fontNormal);
+    m_exitBtn->setFont(normalFont());
     m_exitBtn->setFixedSize(112, 56);
 
     auto *mainVBoxLayout = new QVBoxLayout(this);
@@ -123,7 +148,47 @@ void TavroPasswordDialog::initUI(QString dialogType)
     contentLayout->setAlignment(Qt::AlignTop);
     contentLayout->addWidget(m_titleLabel);
     contentLayout->addWidget(m_tipLabel);
+    hBoxLayout->addLayout(contentLayout);
+
+    auto *btnLayout = new QHBoxLayout;
+    btnLayout->setContentsMargins(0, 0, 0, 0);
+    btnLayout->setSpacing(16);
+    btnLayout->addStretch(0);
+    btnLayout->addWidget(m_exitBtn);
+    btnLayout->addWidget(m_connectBtn);
+
+    mainVBoxLayout->addLayout(hBoxLayout);
+    mainVBoxLayout->addLayout(btnLayout);
+    return contentLayout;
+}
+
+void TavroPasswordDialog::initUI(QString dialogType)
+{
+    const bool twoFields = !dialogType.isEmpty();
+    QBoxLayout *contentLayout = buildFrame();
+    setConnectionKind(Wireless);
+
+    auto *pwdLabel = new QLabel(tr("password"), this);
+    pwdLabel->setFont(normalFont());
+
+    m_sdkPasswdEdit = new tavrokit::TPasswordEdit(this);
+    // The labels are wider than the row leaves beside a 278 (270) pixel field:
+    // the field gives way, so that it stays inside the fixed-size window.
+    m_sdkPasswdEdit->setFixedHeight(fieldHeight);
+    m_sdkPasswdEdit->setMaximumWidth(twoFields ? 270 : 278);
+    m_sdkPasswdEdit->setClearButtonEnabled(false);
+    m_sdkPasswdEdit->setEchoModeBtnVisible(true);
+    m_sdkPasswdEdit->setAttribute(Qt::WA_InputMethodEnabled, true);
+    m_sdkPasswdEdit->setValidator(new QRegExpValidator(QRegExp(passwordPattern, Qt::CaseSensitive, QRegExp::RegExp), this));
+    setFixedSize(446, twoFields ? 339 : 283);
+
     if (twoFields) {
+        auto *userNameLabel = new QLabel(tr("user name"), this);
+        userNameLabel->setFont(normalFont());
+        m_usrLineEdit = new QLineEdit(this);
+        m_usrLineEdit->setFixedHeight(fieldHeight);
+        m_usrLineEdit->setMaximumWidth(270);
+
         auto *userNameLayout = new QHBoxLayout;
         userNameLayout->setContentsMargins(0, 0, 0, 0);
         userNameLayout->setSpacing(8);
@@ -137,17 +202,54 @@ void TavroPasswordDialog::initUI(QString dialogType)
     pwdLayout->addWidget(pwdLabel);
     pwdLayout->addWidget(m_sdkPasswdEdit);
     contentLayout->addLayout(pwdLayout);
-    hBoxLayout->addLayout(contentLayout);
+}
 
-    auto *btnLayout = new QHBoxLayout;
-    btnLayout->setContentsMargins(0, 0, 0, 0);
-    btnLayout->setSpacing(16);
-    btnLayout->addStretch(0);
-    btnLayout->addWidget(m_exitBtn);
-    btnLayout->addWidget(m_connectBtn);
+void TavroPasswordDialog::initFormUI(const DialogForm &form)
+{
+    QBoxLayout *contentLayout = buildFrame();
+    m_titleLabel->setText(form.title);
+    m_tipLabel->setText(form.description);
+    // A plugin's description may run longer than the two lines kept for a tip.
+    const int tipTextHeight = qMax(tipHeight, m_tipLabel->heightForWidth(tipWidth));
+    m_tipLabel->setFixedHeight(tipTextHeight);
 
-    mainVBoxLayout->addLayout(hBoxLayout);
-    mainVBoxLayout->addLayout(btnLayout);
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(fieldRowSpacing);
+    for (const DialogField &field : form.fields) {
+        auto *label = new QLabel(field.label, this);
+        label->setFont(normalFont());
+        label->setTextFormat(Qt::PlainText);
+
+        QLineEdit *edit = nullptr;
+        if (field.isSecret) {
+            auto *secretEdit = new tavrokit::TPasswordEdit(this);
+            secretEdit->setClearButtonEnabled(false);
+            secretEdit->setEchoModeBtnVisible(true);
+            edit = secretEdit;
+            if (!m_sdkPasswdEdit) {
+                m_sdkPasswdEdit = secretEdit;
+            }
+        } else {
+            edit = new QLineEdit(this);
+        }
+        edit->setFixedHeight(fieldHeight);
+        edit->setAttribute(Qt::WA_InputMethodEnabled, true);
+        const QString pattern = field.pattern.isEmpty() ? anyTextPattern : field.pattern;
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^(?:") + pattern + QStringLiteral(")$")), edit));
+        edit->setText(field.value);
+
+        const int row = m_formEdits.size();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        m_formEdits.append({ field.key, edit });
+    }
+    contentLayout->addLayout(grid);
+
+    const int rows = qMax(1, m_formEdits.size());
+    setFixedSize(446, 283 + (rows - 1) * (fieldHeight + fieldRowSpacing) + tipTextHeight - tipHeight);
+    m_connectBtn->setEnabled(formIsComplete());
 }
 
 QString TavroPasswordDialog::getPassword() const
@@ -201,8 +303,30 @@ void TavroPasswordDialog::setConnectionKind(ConnectionKind kind)
     }
 }
 
+QMap<QString, QString> TavroPasswordDialog::fieldValues() const
+{
+    QMap<QString, QString> values;
+    for (const auto &field : m_formEdits) {
+        values.insert(field.first, field.second->text());
+    }
+    return values;
+}
+
+bool TavroPasswordDialog::formIsComplete() const
+{
+    return std::all_of(m_formEdits.cbegin(), m_formEdits.cend(), [](const QPair<QString, QLineEdit *> &field) {
+        return !field.second->text().isEmpty() && field.second->hasAcceptableInput();
+    });
+}
+
 void TavroPasswordDialog::login()
 {
+    if (!m_formEdits.isEmpty()) {
+        if (formIsComplete()) {
+            accept();
+        }
+        return;
+    }
     const bool passwordGiven = !m_sdkPasswdEdit->text().isEmpty();
     if (passwordGiven && (!m_usrLineEdit || !m_usrLineEdit->text().isEmpty())) {
         accept();
@@ -217,7 +341,9 @@ void TavroPasswordDialog::login()
 
 void TavroPasswordDialog::onTextChanged(const QString &text)
 {
-    if (text.isEmpty()) {
+    if (!m_formEdits.isEmpty()) {
+        m_connectBtn->setEnabled(formIsComplete());
+    } else if (text.isEmpty()) {
         m_connectBtn->setEnabled(false);
     } else if (m_usrLineEdit) {
         m_connectBtn->setEnabled(!m_usrLineEdit->text().isEmpty() && !m_sdkPasswdEdit->text().isEmpty());

@@ -1,8 +1,13 @@
 #ifndef TAVROPASSWORDDIALOG_H
 #define TAVROPASSWORDDIALOG_H
 
-#include <QDialog>
+#include "dialogform.h"
 
+#include <QDialog>
+#include <QList>
+#include <QMap>
+
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +27,9 @@ public:
     Q_ENUM(ConnectionKind)
 
     TavroPasswordDialog(QString dialogType, QString connectionID, QWidget *parent = nullptr);
+    // A dialog built from a list of fields; the window is titled with the
+    // connection's name.
+    TavroPasswordDialog(const DialogForm &form, QString connectionID, QWidget *parent = nullptr);
     ~TavroPasswordDialog() override;
 
     void initUI(QString dialogType);
@@ -38,11 +46,22 @@ public:
     // Wireless until set.
     void setConnectionKind(ConnectionKind kind);
 
+    // A form-built dialog's answer: each field's text under its key.
+    QMap<QString, QString> fieldValues() const;
+
 private Q_SLOTS:
     void login();
     void onTextChanged(const QString &text);
 
 private:
+    void initFormUI(const DialogForm &form);
+    // The picture beside the title and the tip, and the row of buttons:
+    // what every form shares.
+    // Returns the column that the fields go into, under the tip.
+    QBoxLayout *buildFrame();
+    void connectButtons();
+    bool formIsComplete() const;
+
     QString dialogType;
     QString connectionID;
     QLabel *m_titleLabel = nullptr;
@@ -52,6 +71,8 @@ private:
     QPushButton *m_exitBtn = nullptr;
     tavrokit::TPasswordEdit *m_sdkPasswdEdit = nullptr;
     int passwordMinLength = 8;
+    // The fields of a form-built dialog, in the form's order, by key.
+    QList<QPair<QString, QLineEdit *>> m_formEdits;
 };
 
 #endif // TAVROPASSWORDDIALOG_H

@@ -15,6 +15,8 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 const QString userAndPwd = QStringLiteral("userAndPwd");
@@ -132,6 +134,9 @@ private Q_SLOTS:
     void catalogues();
     void renderForms_data();
     void renderForms();
+    void fieldForm();
+    void fieldFormCompletion_data();
+    void fieldFormCompletion();
 };
 
 void TestPasswordDialog::forms_data()
@@ -596,6 +601,100 @@ void TestPasswordDialog::renderForms()
     QCOMPARE(image.size(), size);
     const QString path = QStringLiteral(TAVRO_RENDER_DIR "/") + QString::fromLatin1(QTest::currentDataTag());
     QVERIFY2(image.save(path), qPrintable(path));
+}
+
+void TestPasswordDialog::fieldForm()
+{
+    const DialogForm form {
+        QStringLiteral("Authenticate VPN"),
+        QStringLiteral("You need to authenticate to access the Virtual Private Network “Büro”. A longer description wraps onto more lines than a tip has."),
+        {
+            { QStringLiteral("user"), QStringLiteral("Benutzername"), QStringLiteral("alice"), false, QString() },
+            { QStringLiteral("Xauth password"), QStringLiteral("Passwort"), QString(), true, QString() },
+            { QStringLiteral("IPSec secret"), QStringLiteral("组密码"), QStringLiteral("made-up-group"), true, QString() },
+        },
+    };
+    TavroPasswordDialog dialog(form, QStringLiteral("Büro"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // The fields stand in the form's order, each beside its label, secrets masked.
+    QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
+    std::sort(edits.begin(), edits.end(), [](QLineEdit *a, QLineEdit *b) { return a->geometry().top() < b->geometry().top(); });
+    QCOMPARE(edits.size(), 3);
+    QCOMPARE(edits.at(0)->echoMode(), QLineEdit::Normal);
+    QVERIFY(!qobject_cast<tavrokit::TPasswordEdit *>(edits.at(0)));
+    QCOMPARE(edits.at(1)->echoMode(), QLineEdit::Password);
+    QVERIFY(qobject_cast<tavrokit::TPasswordEdit *>(edits.at(2))->isEchoModeBtnVisible());
+    QCOMPARE(edits.at(0)->text(), QStringLiteral("alice"));
+    QCOMPARE(edits.at(2)->text(), QStringLiteral("made-up-group"));
+    QStringList labels;
+    for (QLineEdit *edit : edits) {
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->geometry().center().y() == edit->geometry().center().y()) {
+                labels << label->text();
+            }
+        }
+    }
+    QCOMPARE(labels, (QStringList { QStringLiteral("Benutzername"), QStringLiteral("Passwort"), QStringLiteral("组密码") }));
+    // The first empty field is where typing starts; the whole description shows.
+    QCOMPARE(QApplication::focusWidget(), edits.at(1));
+    const Form frame(dialog);
+    QCOMPARE(frame.title->text(), form.title);
+    QCOMPARE(frame.tip->text(), form.description);
+    QVERIFY(frame.tip->height() >= frame.tip->heightForWidth(frame.tip->width()));
+    for (QLineEdit *edit : edits) {
+        QVERIFY2(dialog.rect().contains(edit->geometry()), "a field leaves the window");
+    }
+
+    QVERIFY(!frame.connect->isEnabled());
+    typeText(edits.at(1), QStringLiteral("made-up-Päss"));
+    QVERIFY(frame.connect->isEnabled());
+    QTest::mouseClick(frame.connect, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QMap<QString, QString> expected {
+        { QStringLiteral("user"), QStringLiteral("alice") },
+        { QStringLiteral("Xauth password"), QStringLiteral("made-up-Päss") },
+        { QStringLiteral("IPSec secret"), QStringLiteral("made-up-group") },
+    };
+    QCOMPARE(dialog.fieldValues(), expected);
+
+    const QImage image = dialog.grab().toImage();
+    const QString path = QStringLiteral(TAVRO_RENDER_DIR "/passworddialog-fields.png");
+    QVERIFY2(image.save(path), qPrintable(path));
+}
+
+void TestPasswordDialog::fieldFormCompletion_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("complete");
+
+    const QString pin = QStringLiteral("[0-9]{4,8}");
+    QTest::newRow("any text") << QString() << QStringLiteral("x y") << QStringLiteral("x y") << true;
+    QTest::newRow("control character refused") << QString() << QStringLiteral("a\x01") << QStringLiteral("a") << true;
+    QTest::newRow("PIN, 3 digits") << pin << QStringLiteral("123") << QStringLiteral("123") << false;
+    QTest::newRow("PIN, 4 digits") << pin << QStringLiteral("1234") << QStringLiteral("1234") << true;
+    QTest::newRow("PIN, letters refused") << pin << QStringLiteral("12a34") << QStringLiteral("1234") << true;
+    QTest::newRow("PIN, 9th digit refused") << pin << QStringLiteral("123456789") << QStringLiteral("12345678") << true;
+}
+
+void TestPasswordDialog::fieldFormCompletion()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(bool, complete);
+
+    const DialogForm form { QStringLiteral("PIN"), QString(), { { QStringLiteral("pin"), QStringLiteral("PIN"), QString(), true, pattern } } };
+    TavroPasswordDialog dialog(form, QStringLiteral("Mobile"));
+    const Form frame(dialog);
+    typeText(frame.password, typed);
+    QCOMPARE(frame.password->text(), kept);
+    QCOMPARE(frame.connect->isEnabled(), complete);
+    QTest::mouseClick(frame.connect, Qt::LeftButton);
+    QCOMPARE(dialog.result(), complete ? int(QDialog::Accepted) : int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestPasswordDialog)
