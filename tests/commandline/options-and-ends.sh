@@ -30,6 +30,13 @@ trap cleanup EXIT
 runtime="$scratch/runtime"
 mkdir -m 0700 "$runtime"
 nowhere="unix:path=$scratch/no-bus"
+# The sanitizer build's settings (its suppressions) are all a run keeps of the test's environment.
+sanitizers=()
+for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    if [ -n "${!variable:-}" ]; then
+        sanitizers+=("$variable=${!variable}")
+    fi
+done
 failures=0
 
 fail() {
@@ -49,7 +56,7 @@ run() {
     done
     shift
     status=0
-    env -i PATH=/usr/bin:/bin HOME="$scratch" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 "${vars[@]}" \
+    env -i PATH=/usr/bin:/bin HOME="$scratch" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 "${sanitizers[@]}" "${vars[@]}" \
         timeout 20 "$program" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" || status=$?
     out=$(cat "$scratch/$name.out")
     err=$(cat "$scratch/$name.err")
@@ -124,7 +131,7 @@ else
     program_in_language() {
         local language=$1
         shift
-        env -i PATH=/usr/bin:/bin HOME="$scratch" XDG_RUNTIME_DIR="$runtime" LANG="$language.UTF-8" \
+        env -i PATH=/usr/bin:/bin HOME="$scratch" XDG_RUNTIME_DIR="$runtime" LANG="$language.UTF-8" "${sanitizers[@]}" \
             "$here/../testbed/with-catalogue.sh" "$scratch/catalogue" "$catalogues" "$program" "$@" 2>&1 || true
     }
     mkdir -p "$scratch/catalogue"
