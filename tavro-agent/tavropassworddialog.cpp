@@ -227,7 +227,6 @@ void TavroPasswordDialog::initUI(QString dialogType)
 
     auto *pwdLabel = new QLabel(tr("password"), this);
     pwdLabel->setFont(normalFont());
-    // A label's buddy gives the field its accessible name: a screen reader says "password", not "edit".
 
     m_sdkPasswdEdit = new tavrokit::TPasswordEdit(this);
     // The labels are wider than the row leaves beside a 278 (270) pixel field:
@@ -238,6 +237,7 @@ void TavroPasswordDialog::initUI(QString dialogType)
     m_sdkPasswdEdit->setEchoModeBtnVisible(true);
     m_sdkPasswdEdit->setAttribute(Qt::WA_InputMethodEnabled, true);
     m_sdkPasswdEdit->setValidator(new QRegExpValidator(QRegExp(passwordPattern, Qt::CaseSensitive, QRegExp::RegExp), this));
+    // A label's buddy gives the field its accessible name: a screen reader says "password", not "edit".
     pwdLabel->setBuddy(m_sdkPasswdEdit);
     setFixedSize(446, twoFields ? 339 : 283);
 
