@@ -385,10 +385,11 @@ void TestPasswordDialog::typedAndPastedText()
     QLineEdit *field = Form(dialog).password;
     typeText(field, typed);
     if (!pasted.isEmpty()) {
-        QGuiApplication::clipboard()->setText(pasted);
-        if (QGuiApplication::clipboard()->text() != pasted && onWayland()) {
+        // Without a seat the Wayland clipboard takes nothing, and Qt leaks what it was handed.
+        if (onWayland()) {
             QSKIP("pasting needs the Wayland clipboard, which needs a seat: the headless compositor has none");
         }
+        QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
     QCOMPARE(dialog.getPassword(), expected);
