@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -50,6 +51,17 @@ QFont normalFont()
 const QString passwordPattern = QStringLiteral("^[^\\x0000-\\x001f\\x007f-\\x009f]+$");
 // The same for a form's fields, in QRegularExpression's syntax.
 const QString anyTextPattern = QStringLiteral("[^\\x{0000}-\\x{001f}\\x{007f}-\\x{009f}]*");
+
+// Drawn for the screen's pixel ratio, so that the picture stays sharp on a
+// scaled desktop instead of being blown up from 48 pixels.
+QPixmap pictureFor(qreal pixelRatio)
+{
+    QImageReader reader(QStringLiteral(":/authorize.svg"));
+    reader.setScaledSize(QSize(48, 48) * pixelRatio);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return pixmap;
+}
 } // namespace
 
 TavroPasswordDialog::TavroPasswordDialog(QString dialogType, QString connectionID, QWidget *parent)
@@ -64,6 +76,7 @@ TavroPasswordDialog::TavroPasswordDialog(QString dialogType, QString connectionI
     initUI(this->dialogType);
     setWindowFlags(Qt::MSWindowsFixedSizeDialogHint);
     connectButtons();
+    setUpKeyboard();
 }
 
 TavroPasswordDialog::TavroPasswordDialog(const DialogForm &form, QString connectionID, QWidget *parent)
@@ -77,13 +90,9 @@ TavroPasswordDialog::TavroPasswordDialog(const DialogForm &form, QString connect
     initFormUI(form);
     setWindowFlags(Qt::MSWindowsFixedSizeDialogHint);
     connectButtons();
-
-    // Typing starts in the first field that still needs an answer.
-    const auto firstEmpty =
-        std::find_if(m_formEdits.cbegin(), m_formEdits.cend(), [](const QPair<QString, QLineEdit *> &field) { return field.second->text().isEmpty(); });
-    if (firstEmpty != m_formEdits.cend()) {
-        firstEmpty->second->setFocus(Qt::OtherFocusReason);
-    } else if (!m_formEdits.isEmpty()) {
+    setUpKeyboard();
+    // Typing starts in the first field unless one is empty (showEvent).
+    if (!m_formEdits.isEmpty()) {
         m_formEdits.constFirst().second->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -107,10 +116,58 @@ void TavroPasswordDialog::connectButtons()
 
 TavroPasswordDialog::~TavroPasswordDialog() = default;
 
+QList<QLineEdit *> TavroPasswordDialog::fields() const
+{
+    QList<QLineEdit *> edits;
+    if (m_formEdits.isEmpty()) {
+        if (m_usrLineEdit) {
+            edits << m_usrLineEdit;
+        }
+        edits << m_sdkPasswdEdit;
+    }
+    for (const auto &field : m_formEdits) {
+        edits << field.second;
+    }
+    return edits;
+}
+
+void TavroPasswordDialog::setUpKeyboard()
+{
+    // The fields are made after the buttons: without an order of its own, Tab
+    // would visit the buttons first, and a password before its user name.
+    QList<QWidget *> chain;
+    for (QLineEdit *field : fields()) {
+        chain << field;
+    }
+    chain << m_exitBtn << m_connectBtn;
+    for (int i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain.at(i - 1), chain.at(i));
+    }
+    // Otherwise the first button after the field in Tab's order, "Cancel", would take Return.
+    m_connectBtn->setDefault(true);
+}
+
+void TavroPasswordDialog::updateAccessibleTexts()
+{
+    setAccessibleName(m_titleLabel->text());
+    setAccessibleDescription(m_tipLabel->text());
+}
+
+void TavroPasswordDialog::showEvent(QShowEvent *event)
+{
+    // The caller fills in what it knows first; typing starts where an answer is missing.
+    const QList<QLineEdit *> edits = fields();
+    const auto firstEmpty = std::find_if(edits.cbegin(), edits.cend(), [](const QLineEdit *edit) { return edit->text().isEmpty(); });
+    if (firstEmpty != edits.cend()) {
+        (*firstEmpty)->setFocus(Qt::OtherFocusReason);
+    }
+    QDialog::showEvent(event);
+}
+
 QBoxLayout *TavroPasswordDialog::buildFrame()
 {
     auto *picture = new QLabel(this);
-    picture->setPixmap(QPixmap(QStringLiteral(":/authorize.svg")));
+    picture->setPixmap(pictureFor(devicePixelRatioF()));
     picture->setFixedSize(48, 48);
     picture->setContentsMargins(0, 0, 0, 0);
 
@@ -182,6 +239,8 @@ void TavroPasswordDialog::initUI(QString dialogType)
     m_sdkPasswdEdit->setEchoModeBtnVisible(true);
     m_sdkPasswdEdit->setAttribute(Qt::WA_InputMethodEnabled, true);
     m_sdkPasswdEdit->setValidator(new QRegExpValidator(QRegExp(passwordPattern, Qt::CaseSensitive, QRegExp::RegExp), this));
+    // A label's buddy gives the field its accessible name: a screen reader says "password", not "edit".
+    pwdLabel->setBuddy(m_sdkPasswdEdit);
     setFixedSize(446, twoFields ? 339 : 283);
 
     if (twoFields) {
@@ -190,6 +249,7 @@ void TavroPasswordDialog::initUI(QString dialogType)
         m_usrLineEdit = new QLineEdit(this);
         m_usrLineEdit->setFixedHeight(fieldHeight);
         m_usrLineEdit->setMaximumWidth(270);
+        userNameLabel->setBuddy(m_usrLineEdit);
 
         auto *userNameLayout = new QHBoxLayout;
         userNameLayout->setContentsMargins(0, 0, 0, 0);
@@ -211,6 +271,7 @@ void TavroPasswordDialog::initFormUI(const DialogForm &form)
     QBoxLayout *contentLayout = buildFrame();
     m_titleLabel->setText(form.title);
     m_tipLabel->setText(form.description);
+    updateAccessibleTexts();
     // A plugin's description may run longer than the two lines kept for a tip.
     const int tipTextHeight = qMax(tipHeight, m_tipLabel->heightForWidth(tipWidth));
     m_tipLabel->setFixedHeight(tipTextHeight);
@@ -224,7 +285,8 @@ void TavroPasswordDialog::initFormUI(const DialogForm &form)
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(fieldRowSpacing);
     for (const DialogField &field : form.fields) {
-        auto *label = new QLabel(field.label, this);
+        // With a buddy, a label reads "&" as the mark of a shortcut letter; a plugin's "&" is text.
+        auto *label = new QLabel(QString(field.label).replace(QLatin1Char('&'), QLatin1String("&&")), this);
         label->setFont(normalFont());
         label->setTextFormat(Qt::PlainText);
 
@@ -245,6 +307,7 @@ void TavroPasswordDialog::initFormUI(const DialogForm &form)
         const QString pattern = field.pattern.isEmpty() ? anyTextPattern : field.pattern;
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^(?:") + pattern + QStringLiteral(")$")), edit));
         edit->setText(field.value);
+        label->setBuddy(edit);
 
         const int row = m_formEdits.size();
         grid->addWidget(label, row, 0);
@@ -307,6 +370,7 @@ void TavroPasswordDialog::setConnectionKind(ConnectionKind kind)
         m_tipLabel->setText(tr("VPN connection %1 needs password").arg(connectionID));
         break;
     }
+    updateAccessibleTexts();
 }
 
 void TavroPasswordDialog::addNotice(const QString &text)

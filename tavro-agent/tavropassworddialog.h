@@ -54,12 +54,21 @@ public:
     // A form-built dialog's answer: each field's text under its key.
     QMap<QString, QString> fieldValues() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private Q_SLOTS:
     void login();
     void onTextChanged(const QString &text);
 
 private:
     void initFormUI(const DialogForm &form);
+    // The fields in the order they stand, top to bottom.
+    QList<QLineEdit *> fields() const;
+    // Tab walks the fields, then "Cancel", then "Connect"; Return is "Connect".
+    void setUpKeyboard();
+    // What a screen reader says of the window: the title, then the text under it.
+    void updateAccessibleTexts();
     // The picture beside the title and the tip, and the row of buttons:
     // what every form shares.
     // Returns the column that the fields go into, under the tip.

@@ -5,10 +5,15 @@
 #include <QLocale>
 #include <QTranslator>
 
+bool loadTranslations(QTranslator &translator)
+{
+    return translator.load(QLocale(), QStringLiteral("tavro-keyring"), QStringLiteral("_"), QStringLiteral("/usr/share/tavro-keyring/"), QString());
+}
+
 bool installTranslations(QTranslator &translator)
 {
     qDebug() << "QLocale " << QLocale();
-    if (translator.load(QLocale(), QStringLiteral("tavro-keyring"), QStringLiteral("_"), QStringLiteral("/usr/share/tavro-keyring/"), QString())) {
+    if (loadTranslations(translator)) {
         QCoreApplication::installTranslator(&translator);
         qDebug() << "Translations load success";
         return true;

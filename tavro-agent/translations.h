@@ -4,6 +4,10 @@
 class QTranslator;
 
 // Loads the catalogue of the user's language from /usr/share/tavro-keyring/
+// into `translator`, without a log line; true when there was one.
+bool loadTranslations(QTranslator &translator);
+
+// Loads the catalogue of the user's language from /usr/share/tavro-keyring/
 // into `translator` and installs it; true when there was one. Logs either way.
 bool installTranslations(QTranslator &translator);
 

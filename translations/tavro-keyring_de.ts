@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Kommandozeilenoptionen.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe samt den Qt-eigenen Optionen.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>
@@ -129,6 +168,45 @@
         <source>VPN connection %1 needs password</source>
         <extracomment>%1 is the name of the VPN connection</extracomment>
         <translation>Die VPN-Verbindung %1 braucht ein Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>TavroStartup</name>
+    <message>
+        <source>It runs inside a desktop session, which starts it.</source>
+        <translation>Das Programm läuft in einer Desktop-Sitzung, die es startet.</translation>
+    </message>
+    <message>
+        <source>The NetworkManager secret agent of the desktop session: it keeps the secrets
+of Wi-Fi, 802.1X and VPN connections in the user&apos;s keyring and asks for a
+missing one with a password dialog. The desktop session starts it; it needs
+the session&apos;s display and buses. Qt&apos;s own options, such as -platform, are
+taken too (see --help-all).</source>
+        <translation>Der Secret Agent von NetworkManager für die Desktop-Sitzung: Er bewahrt die
+Geheimnisse von WLAN-, 802.1X- und VPN-Verbindungen im Schlüsselbund des
+Benutzers auf und fragt nach einem fehlenden mit einem Passwortdialog. Die
+Desktop-Sitzung startet ihn; er braucht ihre Anzeige und ihre Busse. Qts eigene
+Optionen wie -platform nimmt er ebenfalls an (siehe --help-all).</translation>
+    </message>
+    <message>
+        <source>The display cannot be opened (%1).</source>
+        <translation>Die Anzeige lässt sich nicht öffnen (%1).</translation>
+    </message>
+    <message>
+        <source>No display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Keine Anzeige: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>No session bus (%1).</source>
+        <translation>Kein Sitzungsbus (%1).</translation>
+    </message>
+    <message>
+        <source>No system bus (%1), over which NetworkManager calls the agent.</source>
+        <translation>Kein Systembus (%1), über den NetworkManager den Agenten aufruft.</translation>
     </message>
 </context>
 <context>

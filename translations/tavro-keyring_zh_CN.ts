@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示帮助，包括 Qt 自身的选项。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项“%1”。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>未知选项：%1。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>“%1”后面有多余的值。</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>
@@ -129,6 +168,43 @@
         <source>VPN connection %1 needs password</source>
         <extracomment>%1 is the name of the VPN connection</extracomment>
         <translation>VPN 连接 %1 需要密码</translation>
+    </message>
+</context>
+<context>
+    <name>TavroStartup</name>
+    <message>
+        <source>It runs inside a desktop session, which starts it.</source>
+        <translation>本程序在桌面会话中运行，由桌面会话启动。</translation>
+    </message>
+    <message>
+        <source>The NetworkManager secret agent of the desktop session: it keeps the secrets
+of Wi-Fi, 802.1X and VPN connections in the user&apos;s keyring and asks for a
+missing one with a password dialog. The desktop session starts it; it needs
+the session&apos;s display and buses. Qt&apos;s own options, such as -platform, are
+taken too (see --help-all).</source>
+        <translation>桌面会话的 NetworkManager 机密代理：它把 Wi-Fi、802.1X 和 VPN 连接的机密
+保存在用户的密钥环中，缺少机密时用密码对话框询问。它由桌面会话启动，
+需要会话的显示和总线。它也接受 Qt 自身的选项，例如 -platform（见 --help-all）。</translation>
+    </message>
+    <message>
+        <source>The display cannot be opened (%1).</source>
+        <translation>无法打开显示（%1）。</translation>
+    </message>
+    <message>
+        <source>No display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>没有显示：DISPLAY 和 WAYLAND_DISPLAY 都未设置。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>多余的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>No session bus (%1).</source>
+        <translation>没有会话总线（%1）。</translation>
+    </message>
+    <message>
+        <source>No system bus (%1), over which NetworkManager calls the agent.</source>
+        <translation>没有系统总线（%1），NetworkManager 通过它调用本代理。</translation>
     </message>
 </context>
 <context>

@@ -80,7 +80,10 @@ void TPasswordEdit::updateEchoModeAction()
 {
     // The button offers what a click does: the open eye reveals, the struck one hides.
     const bool readable = m_echoModeAction->isChecked();
-    m_echoModeAction->setToolTip(readable ? tr("Hide password") : tr("Show password"));
+    // The text names the button for a screen reader; the field shows only the icon.
+    const QString offer = readable ? tr("Hide password") : tr("Show password");
+    m_echoModeAction->setText(offer);
+    m_echoModeAction->setToolTip(offer);
     QIcon icon = QIcon::fromTheme(readable ? QStringLiteral("view-hidden") : QStringLiteral("view-visible"));
     if (icon.isNull()) {
         icon = drawnEyeIcon(palette().color(QPalette::Text), readable);

@@ -2,6 +2,7 @@
 
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,10 +13,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -110,6 +113,78 @@ QHBoxLayout *rowOf(const TavroPasswordDialog &dialog, QWidget *widget)
     return nullptr;
 }
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// What a screen reader says for a widget.
+QString spokenName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("(nothing)");
+}
+
+// A form's fields top to bottom, as they stand on the screen.
+QList<QLineEdit *> fieldsOf(const TavroPasswordDialog &dialog)
+{
+    dialog.layout()->activate();
+    QList<QLineEdit *> fields = dialog.findChildren<QLineEdit *>();
+    std::sort(fields.begin(), fields.end(), [](QLineEdit *a, QLineEdit *b) { return a->geometry().top() < b->geometry().top(); });
+    return fields;
+}
+
+// The renders lie beside the test. Those made on another platform than
+// offscreen carry its name, and those at another scale than 1 carry it, as "@2x".
+QString renderPath(const QString &fileName, qreal pixelRatio)
+{
+    QString suffix;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        suffix += QLatin1Char('-') + QGuiApplication::platformName();
+    }
+    if (pixelRatio != 1.0) {
+        suffix += QStringLiteral("@%1x").arg(pixelRatio);
+    }
+    QString name = fileName;
+    return QStringLiteral(TAVRO_RENDER_DIR "/") + name.insert(name.lastIndexOf(QLatin1Char('.')), suffix);
+}
+
+// A VPN plugin's fields: a user name that is known, a password that is not, a
+// group secret that is; the label with "&" is the plugin's text.
+DialogForm vpnPluginForm()
+{
+    return {
+        QStringLiteral("Authenticate VPN"),
+        QStringLiteral("You need to authenticate to access the Virtual Private Network “Büro”."),
+        {
+            { QStringLiteral("user"), QStringLiteral("Benutzername"), QStringLiteral("alice"), false, QString() },
+            { QStringLiteral("Xauth password"), QStringLiteral("Passwort & PIN"), QString(), true, QString() },
+            { QStringLiteral("IPSec secret"), QStringLiteral("组密码"), QStringLiteral("made-up-group"), true, QString() },
+        },
+    };
+}
+
+// Each form a prompt shows: "password", "userAndPwd", "tls", "vpn", "wired",
+// or "fields" (vpnPluginForm), pre-filled as a caller does.
+std::unique_ptr<TavroPasswordDialog> promptFor(const QString &form, const QString &userName, const QString &password)
+{
+    if (form == QLatin1String("fields")) {
+        return std::make_unique<TavroPasswordDialog>(vpnPluginForm(), QStringLiteral("Büro"));
+    }
+    const bool twoFields = form == QLatin1String("userAndPwd") || form == QLatin1String("tls") || form == QLatin1String("wired");
+    auto dialog = std::make_unique<TavroPasswordDialog>(twoFields ? form : QString(), QStringLiteral("Home"));
+    if (form == QLatin1String("vpn")) {
+        dialog->setConnectionKind(TavroPasswordDialog::Vpn);
+    } else if (form == QLatin1String("wired")) {
+        dialog->setConnectionKind(TavroPasswordDialog::Wired);
+    }
+    if (twoFields) {
+        dialog->setUserName(userName);
+    }
+    dialog->setPassword(password);
+    return dialog;
+}
+
 } // namespace
 
 class TestPasswordDialog : public QObject
@@ -138,6 +213,12 @@ private Q_SLOTS:
     void fieldForm();
     void fieldFormCompletion_data();
     void fieldFormCompletion();
+    void accessibleNames_data();
+    void accessibleNames();
+    void keyboardWalk_data();
+    void keyboardWalk();
+    void keyboardAnswers_data();
+    void keyboardAnswers();
 };
 
 void TestPasswordDialog::forms_data()
@@ -205,13 +286,16 @@ void TestPasswordDialog::forms()
     }
     QCOMPARE(form.connect->maximumSize(), QSize(112, 56));
     QCOMPARE(form.cancel->maximumSize(), QSize(112, 56));
-    QVERIFY(!form.connect->isDefault());
+    // Return answers "Connect" from any field.
+    QVERIFY(form.connect->isDefault());
 
     QVERIFY2(QImageReader::supportedImageFormats().contains("svg"),
              "Qt's SVG image-format plug-in is missing (Debian: libqt5svg5): the dialog shows no picture");
     const QPixmap picture = form.picture->pixmap(Qt::ReturnByValue);
     QVERIFY(!picture.isNull());
-    QCOMPARE(picture.size(), QSize(48, 48));
+    // Drawn for the screen's pixel ratio: sharp when the desktop scales.
+    QCOMPARE(picture.devicePixelRatio(), dialog.devicePixelRatioF());
+    QCOMPARE(picture.size(), QSize(48, 48) * dialog.devicePixelRatioF());
 }
 
 void TestPasswordDialog::titleAndTip_data()
@@ -302,6 +386,10 @@ void TestPasswordDialog::typedAndPastedText()
     QLineEdit *field = Form(dialog).password;
     typeText(field, typed);
     if (!pasted.isEmpty()) {
+        // Without a seat the Wayland clipboard takes nothing, and Qt leaks what it was handed.
+        if (onWayland()) {
+            QSKIP("pasting needs the Wayland clipboard, which needs a seat: the headless compositor has none");
+        }
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
@@ -598,9 +686,10 @@ void TestPasswordDialog::renderForms()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.size(), size);
 
+    // At twice the scale the picture doubles, its layout unchanged.
     const QImage image = dialog.grab().toImage();
-    QCOMPARE(image.size(), size);
-    const QString path = QStringLiteral(TAVRO_RENDER_DIR "/") + QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(image.size(), size * dialog.devicePixelRatioF());
+    const QString path = renderPath(QString::fromLatin1(QTest::currentDataTag()), dialog.devicePixelRatioF());
     QVERIFY2(image.save(path), qPrintable(path));
 }
 
@@ -639,7 +728,7 @@ void TestPasswordDialog::fieldForm()
     }
     QCOMPARE(labels, (QStringList { QStringLiteral("Benutzername"), QStringLiteral("Passwort"), QStringLiteral("组密码") }));
     // The first empty field is where typing starts; the whole description shows.
-    QCOMPARE(QApplication::focusWidget(), edits.at(1));
+    QCOMPARE(dialog.focusWidget(), edits.at(1));
     const Form frame(dialog);
     QCOMPARE(frame.title->text(), form.title);
     QCOMPARE(frame.tip->text(), form.description);
@@ -661,7 +750,7 @@ void TestPasswordDialog::fieldForm()
     QCOMPARE(dialog.fieldValues(), expected);
 
     const QImage image = dialog.grab().toImage();
-    const QString path = QStringLiteral(TAVRO_RENDER_DIR "/passworddialog-fields.png");
+    const QString path = renderPath(QStringLiteral("passworddialog-fields.png"), dialog.devicePixelRatioF());
     QVERIFY2(image.save(path), qPrintable(path));
 }
 
@@ -696,6 +785,209 @@ void TestPasswordDialog::fieldFormCompletion()
     QCOMPARE(frame.connect->isEnabled(), complete);
     QTest::mouseClick(frame.connect, Qt::LeftButton);
     QCOMPARE(dialog.result(), complete ? int(QDialog::Accepted) : int(QDialog::Rejected));
+}
+
+void TestPasswordDialog::accessibleNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("fields"); // top to bottom
+    QTest::addColumn<QStringList>("eye"); // before and after a press
+    QTest::addColumn<QStringList>("buttons"); // Cancel, Connect
+
+    const QString wifi = QStringLiteral("Wi-Fi authentication required");
+    const QString wifiTip = QStringLiteral("Access wireless networks Home needs password or encryption key");
+    const QStringList password { QStringLiteral("password") };
+    const QStringList userAndPassword { QStringLiteral("user name"), QStringLiteral("password") };
+    const QStringList eye { QStringLiteral("Show password"), QStringLiteral("Hide password") };
+    const QStringList buttons { QStringLiteral("Cancel"), QStringLiteral("Connect") };
+    const auto row = [](const char *name) -> QTestData & {
+        return QTest::newRow(name);
+    };
+    row("password only") << QStringLiteral("en") << QStringLiteral("password") << wifi << wifiTip << password << eye << buttons;
+    row("userAndPwd") << QStringLiteral("en") << QStringLiteral("userAndPwd") << wifi << wifiTip << userAndPassword << eye << buttons;
+    row("tls") << QStringLiteral("en") << QStringLiteral("tls") << wifi << wifiTip << userAndPassword << eye << buttons;
+    row("VPN") << QStringLiteral("en") << QStringLiteral("vpn") << QStringLiteral("VPN authentication required")
+               << QStringLiteral("VPN connection Home needs password") << password << eye << buttons;
+    row("wired 802.1X") << QStringLiteral("en") << QStringLiteral("wired") << QStringLiteral("Wired authentication required")
+                        << QStringLiteral("Wired network Home needs password") << userAndPassword << eye << buttons;
+    row("field list, with a plugin's \"&\"") << QStringLiteral("en") << QStringLiteral("fields") << vpnPluginForm().title << vpnPluginForm().description
+                                             << QStringList { QStringLiteral("Benutzername"), QStringLiteral("Passwort & PIN"), QStringLiteral("组密码") }
+                                             << eye << buttons;
+    row("userAndPwd in German") << QStringLiteral("de") << QStringLiteral("userAndPwd") << QStringLiteral("WLAN-Anmeldung notwendig")
+                                << QStringLiteral("Das Funknetz Home braucht ein Passwort oder einen Schlüssel")
+                                << QStringList { QStringLiteral("Benutzername"), QStringLiteral("Passwort") }
+                                << QStringList { QStringLiteral("Passwort zeigen"), QStringLiteral("Passwort verbergen") }
+                                << QStringList { QStringLiteral("Abbrechen"), QStringLiteral("Verbinden") };
+    row("VPN in Chinese") << QStringLiteral("zh_CN") << QStringLiteral("vpn") << QStringLiteral("需要 VPN 认证") << QStringLiteral("VPN 连接 Home 需要密码")
+                          << QStringList { QStringLiteral("密码") } << QStringList { QStringLiteral("显示密码"), QStringLiteral("隐藏密码") }
+                          << QStringList { QStringLiteral("取消"), QStringLiteral("连接") };
+}
+
+void TestPasswordDialog::accessibleNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, form);
+    QFETCH(QString, title);
+    QFETCH(QString, description);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, eye);
+    QFETCH(QStringList, buttons);
+
+    const Catalogue catalogue(language);
+    if (!catalogue.isLoaded()) {
+        QSKIP("the catalogue was not built (Qt Linguist tools missing)");
+    }
+    const auto dialog = promptFor(form, QStringLiteral("alice"), QStringLiteral("made-up-known"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    // The window is announced by its title and the text under it, not by the connection's name alone.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(dialog.get());
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), title);
+    QCOMPARE(window->text(QAccessible::Description), description);
+
+    QStringList names;
+    for (QLineEdit *edit : fieldsOf(*dialog)) {
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(edit);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        names << field->text(QAccessible::Name);
+        // Each field is labelled by its label, which a reader can follow both ways.
+        const auto labels = field->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), names.last());
+        QCOMPARE(labels.first().first->relations(QAccessible::Labelled).value(0).first, field);
+
+        auto *secret = qobject_cast<tavrokit::TPasswordEdit *>(edit);
+        QCOMPARE(field->state().passwordEdit, secret != nullptr);
+        if (!secret) {
+            continue;
+        }
+        // A secret is read out masked, never as its text.
+        if (!secret->text().isEmpty()) {
+            QVERIFY2(!field->text(QAccessible::Value).contains(secret->text()), "a screen reader would read the secret aloud");
+        }
+
+        // The eye is named for what pressing it does, and its tool tip says the same.
+        QToolButton *button = secret->findChild<QToolButton *>();
+        QAccessibleInterface *eyeButton = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(eyeButton->state().checkable);
+        QCOMPARE(eyeButton->text(QAccessible::Name), eye.at(0));
+        QCOMPARE(button->toolTip(), eye.at(0));
+        eyeButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(secret->echoMode(), QLineEdit::Normal);
+        QVERIFY(eyeButton->state().checked);
+        QCOMPARE(eyeButton->text(QAccessible::Name), eye.at(1));
+        QCOMPARE(button->toolTip(), eye.at(1));
+        eyeButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(secret->echoMode(), QLineEdit::Password);
+        QCOMPARE(eyeButton->text(QAccessible::Name), eye.at(0));
+    }
+    QCOMPARE(names, fields);
+
+    const Form frame(*dialog);
+    QCOMPARE((QStringList { spokenName(frame.cancel), spokenName(frame.connect) }), buttons);
+}
+
+void TestPasswordDialog::keyboardWalk_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("walk"); // where the focus is first, then after each Tab
+
+    const QString userName = QStringLiteral("user name");
+    const QString password = QStringLiteral("password");
+    const QString cancel = QStringLiteral("Cancel");
+    const QString connect = QStringLiteral("Connect");
+    QTest::newRow("password only, empty") << QStringLiteral("password") << QString() << QString() << QStringList { password, cancel, connect, password };
+    QTest::newRow("password only, known") << QStringLiteral("vpn") << QString() << QStringLiteral("made-up-known")
+                                          << QStringList { password, cancel, connect, password };
+    QTest::newRow("userAndPwd, both empty") << QStringLiteral("userAndPwd") << QString() << QString()
+                                            << QStringList { userName, password, cancel, connect, userName };
+    // "Connect" is disabled until the answer is complete, and Tab passes it by.
+    QTest::newRow("userAndPwd, user name known") << QStringLiteral("userAndPwd") << QStringLiteral("alice") << QString()
+                                                 << QStringList { password, cancel, userName, password };
+    QTest::newRow("tls, password known, user name empty")
+        << QStringLiteral("tls") << QString() << QStringLiteral("made-up-known") << QStringList { userName, password, cancel, userName };
+    QTest::newRow("wired, both known (asked again)") << QStringLiteral("wired") << QStringLiteral("alice") << QStringLiteral("made-up-known")
+                                                     << QStringList { password, cancel, connect, userName, password };
+    QTest::newRow("field list")
+        << QStringLiteral("fields") << QString() << QString()
+        << QStringList { QStringLiteral("Passwort & PIN"), QStringLiteral("组密码"), cancel, QStringLiteral("Benutzername"), QStringLiteral("Passwort & PIN") };
+}
+
+void TestPasswordDialog::keyboardWalk()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, userName);
+    QFETCH(QString, password);
+    QFETCH(QStringList, walk);
+
+    const auto dialog = promptFor(form, userName, password);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QStringList walked { spokenName(dialog->focusWidget()) };
+    while (walked.size() < walk.size()) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        walked << spokenName(dialog->focusWidget());
+    }
+    QCOMPARE(walked, walk);
+}
+
+void TestPasswordDialog::keyboardAnswers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("keys"); // text typed where the focus is, or <Tab>, <Return>, <Escape>
+    QTest::addColumn<int>("result"); // -1: still open
+
+    const QString tab = QStringLiteral("<Tab>");
+    const QString enter = QStringLiteral("<Return>");
+    const QString escape = QStringLiteral("<Escape>");
+    const int open = -1;
+    const int accepted = QDialog::Accepted;
+    const int rejected = QDialog::Rejected;
+    QTest::newRow("password only: a valid key, Return connects")
+        << QStringLiteral("password") << QStringList { QStringLiteral("made-up-1"), enter } << accepted;
+    QTest::newRow("password only: 7 characters, Return does nothing") << QStringLiteral("password") << QStringList { QStringLiteral("made-up"), enter } << open;
+    QTest::newRow("password only: Return on an empty field does nothing") << QStringLiteral("vpn") << QStringList { enter } << open;
+    QTest::newRow("userAndPwd: user name, Tab, password, Return connects")
+        << QStringLiteral("userAndPwd") << QStringList { QStringLiteral("alice"), tab, QStringLiteral("made-up-pw"), enter } << accepted;
+    QTest::newRow("userAndPwd: no password, Return does nothing") << QStringLiteral("userAndPwd") << QStringList { QStringLiteral("alice"), enter } << open;
+    QTest::newRow("Escape cancels") << QStringLiteral("userAndPwd") << QStringList { QStringLiteral("alice"), escape } << rejected;
+    QTest::newRow("Return on Cancel cancels") << QStringLiteral("password") << QStringList { QStringLiteral("made-up-1"), tab, enter } << rejected;
+    QTest::newRow("Return on Connect connects") << QStringLiteral("password") << QStringList { QStringLiteral("made-up-1"), tab, tab, enter } << accepted;
+    QTest::newRow("field list: the empty field filled, Return connects")
+        << QStringLiteral("fields") << QStringList { QStringLiteral("made-up-Päss"), enter } << accepted;
+    QTest::newRow("field list: Escape cancels") << QStringLiteral("fields") << QStringList { escape } << rejected;
+}
+
+void TestPasswordDialog::keyboardAnswers()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, keys);
+    QFETCH(int, result);
+
+    const auto dialog = promptFor(form, QString(), QString());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    const QMap<QString, Qt::Key> named { { QStringLiteral("<Tab>"), Qt::Key_Tab },
+                                         { QStringLiteral("<Return>"), Qt::Key_Return },
+                                         { QStringLiteral("<Escape>"), Qt::Key_Escape } };
+    for (const QString &key : keys) {
+        QWidget *focus = dialog->focusWidget();
+        if (named.contains(key)) {
+            QTest::keyClick(focus, named.value(key));
+        } else {
+            typeText(focus, key);
+        }
+    }
+    QCOMPARE(finished.isEmpty() ? -1 : finished.constFirst().constFirst().toInt(), result);
+    QCOMPARE(dialog->isVisible(), result == -1);
 }
 
 QTEST_MAIN(TestPasswordDialog)

@@ -1,5 +1,6 @@
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QTest>
 #include <QToolButton>
@@ -39,10 +40,14 @@ void TestPasswordEdit::eyeButtonTogglesEchoMode()
     QVERIFY(!eye->icon().isNull());
     const qint64 showIcon = eye->icon().cacheKey();
     QCOMPARE(eye->toolTip(), QStringLiteral("Show password"));
+    // A screen reader names the button as its tool tip does.
+    QAccessibleInterface *accessibleEye = QAccessible::queryAccessibleInterface(eye);
+    QCOMPARE(accessibleEye->text(QAccessible::Name), QStringLiteral("Show password"));
 
     QTest::mouseClick(eye, Qt::LeftButton);
     QCOMPARE(edit.echoMode(), QLineEdit::Normal);
     QCOMPARE(eye->toolTip(), QStringLiteral("Hide password"));
+    QCOMPARE(accessibleEye->text(QAccessible::Name), QStringLiteral("Hide password"));
     QVERIFY(!eye->icon().isNull());
     QVERIFY(eye->icon().cacheKey() != showIcon);
 
