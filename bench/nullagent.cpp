@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A secret agent that does nothing but answer: every GetSecrets gets the same
 // made-up psk from memory. Its latency through NetworkManager is the part of
 // an answer no agent can avoid.

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Turns the raw figures of scripts/bench into a Markdown table and a plot.
 
     bench/report.py OUT_DIR

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The benchmark's run inside "scripts/sandbox run" (scripts/bench starts it):
 #   bench/run.sh measure BUILD_DIR OUT_DIR ROUNDS PER_ROUND REQUESTS
 #   bench/run.sh profile BUILD_DIR OUT_DIR REQUESTS

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the benchmark inside the sandbox (scripts/bench): GetSecrets through
 // NetworkManager answered by tavro-agent (a) and by the null agent (b), the
 // direct keyring search (c), in rounds, interleaved or back to back;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "networkmanagerwatcher.h"
 
 #include <QDBusConnectionInterface>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // VPN secrets through a plugin's auth dialog (our fake one, found through a
 // plugin description as NetworkManager's own are): what the agent tells it,
 // the form it shows from the plugin's description, what goes to

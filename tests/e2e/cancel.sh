@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # NetworkManager withdraws a secrets request while the agent's dialog is up:
 # "nmcli connection down" stops the activation, NetworkManager calls
 # CancelGetSecrets, and the dialog closes at once. What was typed into it is

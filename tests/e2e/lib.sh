@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Helpers of the end-to-end tests. Sourced by each test, which runs inside
 # "scripts/sandbox run": the buses, the keyring, the display, NetworkManager and

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The agent's whole debug output from the other end-to-end runs holds none of
 # the secrets they used, nor any piece of one that the "key=value" form of VPN
 # secrets would cut out.

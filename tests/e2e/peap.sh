@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A wired PEAP profile on the sandbox's veth, its password owned by the agent
 # and not stored: activating it makes NetworkManager ask the agent, whose dialog
 # appears on the display. Answered with "Connect", the password reaches

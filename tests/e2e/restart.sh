@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # NetworkManager stopped and started again: the agent registers again on its
 # own within a few seconds, and the next secret request is answered by it.
 # shellcheck source=tests/e2e/lib.sh

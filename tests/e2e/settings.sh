@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every kind of profile whose secrets the agent owns beside Wi-Fi, 802.1X and
 # VPN: mobile broadband (gsm with its SIM PIN, cdma), DSL (pppoe, adsl), MACsec
 # and WireGuard. For each: "nmcli connection add" stores each secret with its

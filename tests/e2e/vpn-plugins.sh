@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # VPN secrets through Debian's plugins and their auth dialogs, against the real
 # NetworkManager. vpnc and openvpn describe their secrets and the agent's dialog
 # asks for them under the plugins' labels; openconnect asks in a window of its

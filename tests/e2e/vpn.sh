@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # VPN profiles whose password the agent owns (password-flags=1 in the data):
 # the keyring item and its label, and the password back through "nmcli -s",
 # whole also when it holds "=" and blanks. No plugin needs to be installed:

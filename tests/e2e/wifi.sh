@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A WPA-PSK profile whose key the agent owns: NetworkManager hands the key to
 # the agent on add and on modify, asks for it back on "nmcli -s", and has it
 # forgotten on delete.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The log copy of a received connection: every value of a key that is not
 // known to be harmless, and every value of an odd type, is hidden, and the
 // copy can be printed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The agent's decisions on a whole connection map: retrieval (with a bare
 // session bus, so that the keyring reads as not there), the saving walks,
 // prompt routing with the dialog answered by the input's script, and the

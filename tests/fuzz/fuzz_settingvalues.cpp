@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every reader of connection-map values on every value of a received
 // connection, whatever its D-Bus type; and the secret settings' table on every
 // setting, as if it were each of the table's.

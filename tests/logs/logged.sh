@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # logged.sh LOGS TEST COMMAND [ARG...]
 #
 # Runs COMMAND, its output going to the terminal and to LOGS/TEST/output.log.

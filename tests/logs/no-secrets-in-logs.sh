@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # no-secrets-in-logs.sh SOURCES LOGS E2E_LOGS
 #
 # Fails when a made-up secret of the test suite stands in a log line of any

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # catalogues-complete.sh LUPDATE SOURCE_DIR SOURCE... -- TS_FILE...
 #
 # Every catalogue holds exactly the texts the sources have now, each of them

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # in-sandbox.sh SCREENSHOT
 #
 # Run by package.sh inside "scripts/sandbox run" with the installed agent: it

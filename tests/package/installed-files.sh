@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # installed-files.sh BUILD_DIR STAGING_DIR
 #
 # Installs the build into STAGING_DIR (DESTDIR) and compares what landed there

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # package.sh BUILD_DIR OUTPUT_DIR
 #
 # The Debian package as a user gets it: built with CPack, installed on this

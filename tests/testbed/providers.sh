@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # The Secret Service providers a test can run on: gnome-keyring, KeePassXC and
 # kwalletd5, each started headless on the session bus in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tavro-testbed-stranger ADDRESS NAME [AGENT]
 //
 // A peer that is not NetworkManager, for tests that run it under another user

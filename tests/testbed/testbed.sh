@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The private buses and the keyring that every test runs on.
 #
 #   testbed.sh start DIR [PROVIDER]

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The tavro-agent developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # with-catalogue.sh SCRATCH_DIR CATALOGUE|FOLDER|none PROGRAM [ARG...]
 #
 # Runs PROGRAM in a mount namespace of its own, where /usr/share/tavro-keyring

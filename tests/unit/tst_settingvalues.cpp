@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "settingvalues.h"
 #include "wirecopy.h"
 

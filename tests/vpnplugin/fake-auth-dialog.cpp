@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A VPN plugin's auth dialog for the tests: it speaks the protocol and does
 // what the test asks through its environment.
 //

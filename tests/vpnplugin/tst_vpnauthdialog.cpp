@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The auth dialog runner against our fake auth dialog: the plugin lookup as
 // libnm does it, the arguments and standard input, both output forms, every
 // way a process can go wrong, and that no process outlives its runner.
