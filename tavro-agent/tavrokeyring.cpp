@@ -587,26 +587,40 @@ private:
         secret_service_search_for_dbus_paths(service, &network_manager_secret_schema, attributes, cancellable, pathsFound, prune.release());
     }
 
-    static void pathsFound(GObject *, GAsyncResult *result, gpointer data)
+    // What a search found, locked or not; false when it was cancelled or
+    // failed, `cancelled` telling which.
+    bool foundPaths(GAsyncResult *result, std::vector<QByteArray> &paths, bool &cancelled) const
     {
-        std::unique_ptr<Prune> prune(static_cast<Prune *>(data));
         g_autoptr(GError) error = nullptr;
         g_auto(GStrv) unlocked = nullptr;
         g_auto(GStrv) locked = nullptr;
-        const bool searched = secret_service_search_for_dbus_paths_finish(prune->m_service.get(), result, &unlocked, &locked, &error);
-        if (prune->cancelled(error)) {
+        const bool searched = secret_service_search_for_dbus_paths_finish(m_service.get(), result, &unlocked, &locked, &error);
+        cancelled = isCancelled(error, m_cancellable.get());
+        if (!searched || cancelled) {
+            return false;
+        }
+        for (GStrv found : { unlocked, locked }) {
+            for (gchar **path = found; path && *path; ++path) {
+                paths.emplace_back(*path);
+            }
+        }
+        return true;
+    }
+
+    static void pathsFound(GObject *, GAsyncResult *result, gpointer data)
+    {
+        std::unique_ptr<Prune> prune(static_cast<Prune *>(data));
+        std::vector<QByteArray> paths;
+        bool cancelled = false;
+        if (!prune->foundPaths(result, paths, cancelled)) {
+            if (!cancelled) {
+                prune->finish(false);
+            }
             return;
         }
-        if (!searched) {
-            prune->finish(false);
-            return;
-        }
-        for (GStrv paths : { unlocked, locked }) {
-            for (gchar **path = paths; path && *path; ++path) {
-                const QString found = QString::fromUtf8(*path);
-                if (!prune->m_missing.remove(found)) {
-                    prune->m_doomed.push_back(QByteArray(*path));
-                }
+        for (QByteArray &path : paths) {
+            if (!prune->m_missing.remove(QString::fromUtf8(path))) {
+                prune->m_doomed.push_back(std::move(path));
             }
         }
         searchKept(std::move(prune));
@@ -627,23 +641,18 @@ private:
     static void keptFound(GObject *, GAsyncResult *result, gpointer data)
     {
         std::unique_ptr<Prune> prune(static_cast<Prune *>(data));
-        g_autoptr(GError) error = nullptr;
-        g_auto(GStrv) unlocked = nullptr;
-        g_auto(GStrv) locked = nullptr;
-        const bool searched = secret_service_search_for_dbus_paths_finish(prune->m_service.get(), result, &unlocked, &locked, &error);
-        if (prune->cancelled(error)) {
-            return;
-        }
-        // Without an answer the kept secret's items cannot be told from the
-        // rest, so none of the connection's items is removed.
-        if (!searched) {
+        std::vector<QByteArray> paths;
+        bool cancelled = false;
+        if (!prune->foundPaths(result, paths, cancelled)) {
+            if (cancelled) {
+                return;
+            }
+            // Without an answer the kept secret's items cannot be told from
+            // the rest, so none of the connection's items is removed.
             prune->m_doomed.clear();
         }
-        for (GStrv paths : { unlocked, locked }) {
-            for (gchar **path = paths; path && *path; ++path) {
-                const QByteArray found(*path);
-                prune->m_doomed.erase(std::remove(prune->m_doomed.begin(), prune->m_doomed.end(), found), prune->m_doomed.end());
-            }
+        for (const QByteArray &path : paths) {
+            prune->m_doomed.erase(std::remove(prune->m_doomed.begin(), prune->m_doomed.end(), path), prune->m_doomed.end());
         }
         prune->m_keptQueries.pop_back();
         searchKept(std::move(prune));
