@@ -82,7 +82,11 @@ provider_start_gnome_keyring() {
 # KeePassXC exposes one group of an open database, named by the database's
 # custom data; keepassxc-cli cannot set custom data, but imports a KeePass XML
 # file that carries it. Its confirmations and notifications would wait for a
-# user, so they are off.
+# user, so they are off. So is its saving after every change: 2.7.4 writes the
+# file in a worker thread while its main thread goes on taking Secret Service
+# calls, and a write that arrives during the save crashes it (seen under load
+# once the suites stored items back to back). It still saves when it locks
+# (AutoSaveOnExit, on by default), rather than asking whether to.
 provider_start_keepassxc() {
     local dir=$1 log=$2 password=$3
     # Group UUIDs: base64 of 16 bytes in the XML, braced hex in the custom data.
@@ -110,6 +114,7 @@ EOF
     cat >"$XDG_CONFIG_HOME/keepassxc/keepassxc.ini" <<EOF
 [General]
 ConfigVersion=2
+AutoSaveAfterEveryChange=false
 
 [FdoSecrets]
 Enabled=true
