@@ -7,16 +7,15 @@
 // the form it shows from the plugin's description, what goes to
 // NetworkManager and into the keyring, and how a failing, cancelled or
 // closed auth dialog ends the request.
+#include "fakeauthplugins.h"
 #include "tavrotestbed.h"
 
 #include <NetworkManagerQt/SecretAgent>
 
 #include <QDBusArgument>
-#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -27,8 +26,8 @@ using namespace testbed;
 namespace {
 const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
 const QString vpn = QStringLiteral("vpn");
-const QString describedService = QStringLiteral("org.tavro.test.described");
-const QString ownWindowService = QStringLiteral("org.tavro.test.ownwindow");
+const QString &describedService = FakeAuthPlugins::describedService;
+const QString &ownWindowService = FakeAuthPlugins::ownWindowService;
 const QString vpnName = QStringLiteral("Büro VPN");
 const uint allowInteraction = NetworkManager::SecretAgent::AllowInteraction;
 const uint requestNew = NetworkManager::SecretAgent::RequestNew;
@@ -96,12 +95,6 @@ QStringList keyringOf(const QString &uuid)
     return entries;
 }
 
-bool processGone(qint64 pid)
-{
-    // A zombie keeps its /proc entry until it is reaped.
-    return pid > 0 && !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
 QString errorOf(const AgentReply &reply)
 {
     return reply.errorName + QLatin1Char(' ') + reply.errorMessage;
@@ -127,13 +120,10 @@ private Q_SLOTS:
 
 private:
     void setFake(const QByteArray &mode, const QByteArray &output = QByteArray());
-    QStringList recordLines() const;
     QList<qint64> recordedPids() const;
     QString track(const NMVariantMapMap &profile);
 
-    QTemporaryDir m_dir;
-    QString m_record;
-    QString m_output;
+    FakeAuthPlugins m_fake;
     std::unique_ptr<RegisteredAgent> m_agent;
     std::unique_ptr<LogCapture> m_log;
     QStringList m_uuids;
@@ -142,30 +132,9 @@ private:
 void TestVpnPlugins::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
-    QVERIFY(m_dir.isValid());
-    const QString plugins = m_dir.filePath(QStringLiteral("plugins"));
-    QVERIFY(QDir().mkpath(plugins));
-    const QString fake = QStringLiteral(TAVRO_FAKE_AUTH_DIALOG);
-    const QList<QPair<QString, QString>> files {
-        { QStringLiteral("described.name"),
-          QStringLiteral("[VPN Connection]\nname=tavrodescribed\nservice=%1\nprogram=/bin/false\n\n"
-                         "[GNOME]\nauth-dialog=%2\nsupports-external-ui-mode=true\nsupports-hints=true\n")
-              .arg(describedService, fake) },
-        { QStringLiteral("ownwindow.name"),
-          QStringLiteral("[VPN Connection]\nname=tavroownwindow\nservice=%1\nprogram=/bin/false\n\n[GNOME]\nauth-dialog=%2\n").arg(ownWindowService, fake) },
-    };
-    for (const auto &file : files) {
-        QFile out(plugins + QLatin1Char('/') + file.first);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file.second.toUtf8());
-    }
-    // libnm reads this folder before the system's; the auth dialog inherits
-    // the agent's environment, and with it the steering of the fake.
-    qputenv("NM_VPN_PLUGIN_DIR", QFile::encodeName(plugins));
-    m_record = m_dir.filePath(QStringLiteral("record"));
-    m_output = m_dir.filePath(QStringLiteral("output"));
-    qputenv("TAVRO_FAKE_AUTH_RECORD", QFile::encodeName(m_record));
-    qputenv("TAVRO_FAKE_AUTH_OUTPUT", QFile::encodeName(m_output));
+    // The auth dialog inherits the agent's environment, and with it the
+    // steering of the fake.
+    QVERIFY(m_fake.install());
 
     m_agent = std::make_unique<RegisteredAgent>();
     QVERIFY(m_agent->waitForRegistration());
@@ -178,8 +147,7 @@ void TestVpnPlugins::cleanupTestCase()
 
 void TestVpnPlugins::init()
 {
-    QFile::remove(m_record);
-    QFile::remove(m_output);
+    m_fake.reset();
     m_log = std::make_unique<LogCapture>();
 }
 
@@ -198,24 +166,13 @@ void TestVpnPlugins::setFake(const QByteArray &mode, const QByteArray &output)
 {
     qputenv("TAVRO_FAKE_AUTH_MODE", mode);
     qputenv("TAVRO_FAKE_AUTH_EXIT", "0");
-    QFile file(m_output);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(output);
-}
-
-QStringList TestVpnPlugins::recordLines() const
-{
-    QFile file(m_record);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(m_fake.setOutput(output));
 }
 
 QList<qint64> TestVpnPlugins::recordedPids() const
 {
     QList<qint64> pids;
-    const QStringList lines = recordLines().filter(QRegularExpression(QStringLiteral("^PID ")));
+    const QStringList lines = m_fake.recordLines().filter(QRegularExpression(QStringLiteral("^PID ")));
     for (const QString &line : lines) {
         pids.append(line.mid(4).toLongLong());
     }
@@ -263,7 +220,7 @@ void TestVpnPlugins::pluginForm()
     QCOMPARE(script.dialogsSeen(), 1);
 
     // Told who asks, how, and everything known so far: the keyring's secret over the profile's.
-    const QStringList lines = recordLines();
+    const QStringList lines = m_fake.recordLines();
     QCOMPARE(lines.mid(0, lines.indexOf(QStringLiteral("DONE")) + 1),
              QStringList({ QStringLiteral("-u"),
                            uuid,
@@ -337,8 +294,8 @@ void TestVpnPlugins::ownWindow()
     QCOMPARE(
         repliedSecrets(answer),
         (NMStringMap { { QStringLiteral("cookie"), QStringLiteral("made-up-cookie") }, { QStringLiteral("gateway"), QStringLiteral("vpn.example.test") } }));
-    QVERIFY(!recordLines().contains(QStringLiteral("--external-ui-mode")));
-    QCOMPARE(recordLines().constLast(), QStringLiteral("QUIT"));
+    QVERIFY(!m_fake.recordLines().contains(QStringLiteral("--external-ui-mode")));
+    QCOMPARE(m_fake.recordLines().constLast(), QStringLiteral("QUIT"));
 }
 
 void TestVpnPlugins::authDialogFails_data()
@@ -350,7 +307,7 @@ void TestVpnPlugins::authDialogFails_data()
     QTest::addColumn<QString>("explanation"); // the start of the warning's text
 
     const QString internal = agentErrors + QStringLiteral("InternalError");
-    const QString program = QStringLiteral("the VPN auth dialog ") + QStringLiteral(TAVRO_FAKE_AUTH_DIALOG);
+    const QString program = QStringLiteral("the VPN auth dialog ") + FakeAuthPlugins::program();
     QTest::newRow("crashes") << describedService << QByteArray("crash") << QByteArray() << internal
                              << program + QStringLiteral(" crashed (killed by signal 11)");
     QTest::newRow("malformed key file") << describedService << QByteArray("print") << QByteArray("[VPN Plugin UI]\nVersion=2\n[broken\n") << internal
@@ -387,12 +344,12 @@ void TestVpnPlugins::cancelEndsTheProcess()
     const QDBusPendingCall call = networkManager.getSecretsAsync(profile, vpn, {}, allowInteraction);
     QTRY_COMPARE(recordedPids().size(), 1);
     const qint64 pid = recordedPids().constFirst();
-    QVERIFY(!processGone(pid));
+    QVERIFY(!FakeAuthPlugins::processGone(pid));
 
     QVERIFY(!networkManager.cancelGetSecrets(vpn).isError());
     QCOMPARE(AgentCaller::waitForReply(call).errorName, agentErrors + QStringLiteral("AgentCanceled"));
     // It ignores SIGTERM: SIGKILL ends it, and it is reaped.
-    QTRY_VERIFY_WITH_TIMEOUT(processGone(pid), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(FakeAuthPlugins::processGone(pid), 5000);
 }
 
 void TestVpnPlugins::onePromptAtATime()
@@ -413,7 +370,7 @@ void TestVpnPlugins::onePromptAtATime()
     QVERIFY(networkManager.pingAgent());
     const QString started = QStringLiteral("asks in its own window");
     QCOMPARE(m_log->linesContaining(started).size(), 1);
-    QCOMPARE(recordLines().at(1), uuidOf(first));
+    QCOMPARE(m_fake.recordLines().at(1), uuidOf(first));
 
     QVERIFY(!networkManager.cancelGetSecrets(vpn, firstPath).isError());
     QCOMPARE(AgentCaller::waitForReply(firstCall).errorName, agentErrors + QStringLiteral("AgentCanceled"));
@@ -421,7 +378,7 @@ void TestVpnPlugins::onePromptAtATime()
     QVERIFY(!networkManager.cancelGetSecrets(vpn, secondPath).isError());
     QCOMPARE(AgentCaller::waitForReply(secondCall).errorName, agentErrors + QStringLiteral("AgentCanceled"));
     const QList<qint64> pids = recordedPids();
-    QTRY_VERIFY(processGone(pids.at(0)) && processGone(pids.at(1)));
+    QTRY_VERIFY(FakeAuthPlugins::processGone(pids.at(0)) && FakeAuthPlugins::processGone(pids.at(1)));
 }
 
 TAVRO_TESTBED_MAIN(TestVpnPlugins)

@@ -5,27 +5,20 @@
 // The auth dialog runner against our fake auth dialog: the plugin lookup as
 // libnm does it, the arguments and standard input, both output forms, every
 // way a process can go wrong, and that no process outlives its runner.
+#include "fakeauthplugins.h"
 #include "vpnauthdialog.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 namespace {
 
-const QString describedService = QStringLiteral("org.tavro.test.described");
-const QString ownWindowService = QStringLiteral("org.tavro.test.ownwindow");
-
-struct PluginFile
-{
-    QString fileName;
-    QString text;
-};
+const QString &describedService = FakeAuthPlugins::describedService;
+const QString &ownWindowService = FakeAuthPlugins::ownWindowService;
 
 // A key file as a plugin prints it in external-UI mode: a user name, two
 // secrets (one labelled in Cyrillic and Chinese), and one not to ask.
@@ -67,12 +60,6 @@ QString describe(const VpnAuthForm &form)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool processGone(qint64 pid)
-{
-    // A zombie keeps its /proc entry until it is reaped.
-    return pid > 0 && !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
 } // namespace
 
 class TestVpnAuthDialog : public QObject
@@ -101,49 +88,21 @@ private Q_SLOTS:
 
 private:
     VpnPlugin plugin(bool externalUi, bool supportsHints = true) const;
-    void setOutput(const QByteArray &bytes);
     // Runs the dialog until it has finished, or fails the test.
     VpnAuthDialog::Outcome run(VpnAuthDialog &dialog, const VpnAuthInput &input = {});
-    QStringList recordLines() const;
 
-    QTemporaryDir m_dir;
-    QString m_record;
-    QString m_output;
+    FakeAuthPlugins m_fake;
 };
 
 void TestVpnAuthDialog::initTestCase()
 {
     qRegisterMetaType<VpnAuthDialog::Outcome>();
-    QVERIFY(m_dir.isValid());
-    const QString plugins = m_dir.filePath(QStringLiteral("plugins"));
-    QVERIFY(QDir().mkpath(plugins));
-    const QString fake = QStringLiteral(TAVRO_FAKE_AUTH_DIALOG);
-    const QList<PluginFile> files {
-        { QStringLiteral("described.name"),
-          QStringLiteral("[VPN Connection]\nname=tavrodescribed\nservice=%1\naliases=org.tavro.test.old-name;\nprogram=/bin/false\n\n"
-                         "[GNOME]\nauth-dialog=%2\nsupports-external-ui-mode=true\nsupports-hints=true\n")
-              .arg(describedService, fake) },
-        { QStringLiteral("ownwindow.name"),
-          QStringLiteral("[VPN Connection]\nname=tavroownwindow\nservice=%1\nprogram=/bin/false\n\n[GNOME]\nauth-dialog=%2\n").arg(ownWindowService, fake) },
-        { QStringLiteral("nodialog.name"), QStringLiteral("[VPN Connection]\nname=tavronodialog\nservice=org.tavro.test.nodialog\nprogram=/bin/false\n") },
-    };
-    for (const PluginFile &file : files) {
-        QFile out(plugins + QLatin1Char('/') + file.fileName);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file.text.toUtf8());
-    }
-    // libnm reads this folder before the system's.
-    qputenv("NM_VPN_PLUGIN_DIR", QFile::encodeName(plugins));
-    m_record = m_dir.filePath(QStringLiteral("record"));
-    m_output = m_dir.filePath(QStringLiteral("output"));
-    qputenv("TAVRO_FAKE_AUTH_RECORD", QFile::encodeName(m_record));
-    qputenv("TAVRO_FAKE_AUTH_OUTPUT", QFile::encodeName(m_output));
+    QVERIFY(m_fake.install());
 }
 
 void TestVpnAuthDialog::init()
 {
-    QFile::remove(m_record);
-    QFile::remove(m_output);
+    m_fake.reset();
     qputenv("TAVRO_FAKE_AUTH_MODE", "print");
 }
 
@@ -155,14 +114,7 @@ void TestVpnAuthDialog::cleanup()
 
 VpnPlugin TestVpnAuthDialog::plugin(bool externalUi, bool supportsHints) const
 {
-    return { externalUi ? describedService : ownWindowService, QStringLiteral(TAVRO_FAKE_AUTH_DIALOG), externalUi, supportsHints };
-}
-
-void TestVpnAuthDialog::setOutput(const QByteArray &bytes)
-{
-    QFile file(m_output);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return { externalUi ? describedService : ownWindowService, FakeAuthPlugins::program(), externalUi, supportsHints };
 }
 
 VpnAuthDialog::Outcome TestVpnAuthDialog::run(VpnAuthDialog &dialog, const VpnAuthInput &input)
@@ -173,15 +125,6 @@ VpnAuthDialog::Outcome TestVpnAuthDialog::run(VpnAuthDialog &dialog, const VpnAu
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
     }();
     return finished.isEmpty() ? VpnAuthDialog::Outcome(-1) : finished.first().first().value<VpnAuthDialog::Outcome>();
-}
-
-QStringList TestVpnAuthDialog::recordLines() const
-{
-    QFile file(m_record);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void TestVpnAuthDialog::findPlugin_data()
@@ -212,7 +155,7 @@ void TestVpnAuthDialog::findPlugin()
     QCOMPARE(found.has_value(), !service.isNull());
     if (found) {
         QCOMPARE(found->service, service);
-        QCOMPARE(found->authDialog, QStringLiteral(TAVRO_FAKE_AUTH_DIALOG));
+        QCOMPARE(found->authDialog, FakeAuthPlugins::program());
         QCOMPARE(found->externalUi, externalUi);
         QCOMPARE(found->supportsHints, supportsHints);
     }
@@ -220,7 +163,7 @@ void TestVpnAuthDialog::findPlugin()
 
 void TestVpnAuthDialog::externalUi()
 {
-    setOutput(threeSecrets);
+    QVERIFY(m_fake.setOutput(threeSecrets));
     VpnAuthDialog dialog(plugin(true));
     QCOMPARE(run(dialog), VpnAuthDialog::Described);
     QCOMPARE(describe(dialog.form()),
@@ -274,7 +217,7 @@ void TestVpnAuthDialog::arguments()
     VpnAuthDialog dialog(plugin(externalUi, supportsHints));
     run(dialog, input);
 
-    const QStringList lines = recordLines();
+    const QStringList lines = m_fake.recordLines();
     const QStringList arguments = lines.mid(0, lines.indexOf(QStringLiteral("--")));
     const QString service = externalUi ? describedService : ownWindowService;
     QCOMPARE(arguments, QStringList({ QStringLiteral("-u"), input.uuid, QStringLiteral("-n"), input.name, QStringLiteral("-s"), service }) + expected);
@@ -288,13 +231,13 @@ void TestVpnAuthDialog::standardInput()
                    { QStringLiteral("note"), QStringLiteral("two\nlines") } };
     input.secrets = { { QStringLiteral("IPSec secret"), QStringLiteral("made-up-group=9zq=k") },
                       { QStringLiteral("sneaky"), QStringLiteral("made-up-x\nSECRET_KEY=injected") } };
-    setOutput(threeSecrets);
+    QVERIFY(m_fake.setOutput(threeSecrets));
     VpnAuthDialog dialog(plugin(true));
     QCOMPARE(run(dialog, input), VpnAuthDialog::Described);
 
-    QStringList lines = recordLines();
+    QStringList lines = m_fake.recordLines();
     lines = lines.mid(lines.indexOf(QStringLiteral("--")) + 1);
-    // Empty lines were dropped by recordLines(): each pair is followed by one.
+    // The record's lines come without the empty ones: each pair is followed by one.
     // A value with a line break would inject entries of its own, so it is left out.
     QCOMPARE(lines.mid(0, lines.indexOf(QStringLiteral("DONE")) + 1),
              QStringList({ QStringLiteral("DATA_KEY=IPSec gateway"),
@@ -304,7 +247,7 @@ void TestVpnAuthDialog::standardInput()
                            QStringLiteral("SECRET_KEY=IPSec secret"),
                            QStringLiteral("SECRET_VAL=made-up-group=9zq=k"),
                            QStringLiteral("DONE") }));
-    QFile record(m_record);
+    QFile record(m_fake.recordPath());
     QVERIFY(record.open(QIODevice::ReadOnly));
     QVERIFY(record.readAll().contains("DATA_VAL=1\n\nSECRET_KEY=IPSec secret\nSECRET_VAL=made-up-group=9zq=k\n\nDONE\n"));
 }
@@ -328,12 +271,12 @@ void TestVpnAuthDialog::ownWindow()
     QFETCH(NMStringMap, answer);
 
     qputenv("TAVRO_FAKE_AUTH_MODE", "answer");
-    setOutput(output);
+    QVERIFY(m_fake.setOutput(output));
     VpnAuthDialog dialog(plugin(false));
     QCOMPARE(run(dialog), VpnAuthDialog::Answered);
     QCOMPARE(dialog.secrets(), answer);
     // It was told to quit, and did.
-    QCOMPARE(recordLines().constLast(), QStringLiteral("QUIT"));
+    QCOMPARE(m_fake.recordLines().constLast(), QStringLiteral("QUIT"));
     QCOMPARE(dialog.exitDescription(), QStringLiteral("exit status 0"));
 }
 
@@ -380,18 +323,18 @@ void TestVpnAuthDialog::failures()
     qputenv("TAVRO_FAKE_AUTH_MODE", mode);
     // The own window's close exits 0, as a real one does.
     qputenv("TAVRO_FAKE_AUTH_EXIT", externalUi ? "3" : "0");
-    setOutput(output);
+    QVERIFY(m_fake.setOutput(output));
     VpnAuthDialog dialog(plugin(externalUi));
     dialog.setTimeout(timeoutMs);
     QCOMPARE(int(run(dialog)), outcome);
     QCOMPARE(dialog.explanation(), explanation);
-    QVERIFY(processGone(dialog.processId()));
+    QVERIFY(FakeAuthPlugins::processGone(dialog.processId()));
 }
 
 void TestVpnAuthDialog::notStarted()
 {
     VpnPlugin missing = plugin(true);
-    missing.authDialog = m_dir.filePath(QStringLiteral("no-such-auth-dialog"));
+    missing.authDialog = m_fake.filePath(QStringLiteral("no-such-auth-dialog"));
     VpnAuthDialog dialog(missing);
     QCOMPARE(run(dialog), VpnAuthDialog::Failed);
     QVERIFY2(dialog.explanation().startsWith(QLatin1String("could not be started")), qPrintable(dialog.explanation()));
@@ -416,12 +359,12 @@ void TestVpnAuthDialog::cancel()
     QSignalSpy finished(&dialog, &VpnAuthDialog::finished);
     dialog.start({});
     // Cancelled once it has read its input and waits.
-    QTRY_VERIFY(recordLines().contains(QStringLiteral("DONE")));
+    QTRY_VERIFY(m_fake.recordLines().contains(QStringLiteral("DONE")));
     dialog.cancel();
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, VpnAuthDialog::terminateGraceMs + 3000);
     QCOMPARE(finished.first().first().value<VpnAuthDialog::Outcome>(), VpnAuthDialog::Canceled);
     QCOMPARE(dialog.exitDescription(), exit);
-    QVERIFY(processGone(dialog.processId()));
+    QVERIFY(FakeAuthPlugins::processGone(dialog.processId()));
 }
 
 void TestVpnAuthDialog::goneWithItsOwner()
@@ -431,10 +374,10 @@ void TestVpnAuthDialog::goneWithItsOwner()
     auto *dialog = new VpnAuthDialog(plugin(true), owner.get());
     dialog->start({});
     QTRY_VERIFY(dialog->processId() > 0);
-    QTRY_VERIFY(recordLines().contains(QStringLiteral("DONE")));
+    QTRY_VERIFY(m_fake.recordLines().contains(QStringLiteral("DONE")));
     const qint64 pid = dialog->processId();
     owner.reset();
-    QTRY_VERIFY(processGone(pid));
+    QTRY_VERIFY(FakeAuthPlugins::processGone(pid));
 }
 
 void TestVpnAuthDialog::debugVariablesStripped()
@@ -445,7 +388,7 @@ void TestVpnAuthDialog::debugVariablesStripped()
     qputenv("TAVRO_FAKE_AUTH_ENV", "G_MESSAGES_DEBUG QT_LOGGING_RULES TAVRO_FAKE_AUTH_EXIT");
     VpnAuthDialog dialog(plugin(true));
     run(dialog);
-    const QStringList lines = recordLines().filter(QRegularExpression(QStringLiteral("^ENV ")));
+    const QStringList lines = m_fake.recordLines().filter(QRegularExpression(QStringLiteral("^ENV ")));
     QCOMPARE(lines,
              QStringList(
                  { QStringLiteral("ENV G_MESSAGES_DEBUG unset"), QStringLiteral("ENV QT_LOGGING_RULES unset"), QStringLiteral("ENV TAVRO_FAKE_AUTH_EXIT=0") }));
