@@ -4,6 +4,8 @@
 
 #include "agentlauncher.h"
 
+#include "busmonitor.h"
+
 #include <QFile>
 #include <QProcessEnvironment>
 
@@ -63,18 +65,7 @@ public:
         // NetworkManager's answers only, to keep the monitor's own cost small.
         const QByteArray answers = QByteArray("type='method_return',sender='") + networkManager + '\'';
         const char *rules[] = { "type='method_call',interface='org.freedesktop.NetworkManager.AgentManager'", answers.constData(), nullptr };
-        g_autoptr(GVariant) monitoring = g_dbus_connection_call_sync(m_connection,
-                                                                     "org.freedesktop.DBus",
-                                                                     "/org/freedesktop/DBus",
-                                                                     "org.freedesktop.DBus.Monitoring",
-                                                                     "BecomeMonitor",
-                                                                     g_variant_new("(^asu)", rules, 0U),
-                                                                     nullptr,
-                                                                     G_DBUS_CALL_FLAGS_NONE,
-                                                                     5000,
-                                                                     nullptr,
-                                                                     &error);
-        if (!monitoring) {
+        if (!becomeMonitor(m_connection, rules, &error)) {
             std::fprintf(stderr, "tavro-bench: cannot monitor the system bus: %s\n", error->message);
             return;
         }

@@ -4,6 +4,8 @@
 
 #include "sessioncalls.h"
 
+#include "busmonitor.h"
+
 #include <QThread>
 
 #include <gio/gio.h>
@@ -88,18 +90,7 @@ SessionCalls::SessionCalls()
     g_dbus_connection_add_filter(m_monitor, countCall, new std::shared_ptr<CallRecord>(m_record), releaseRecord);
     const char *rules[] = { "type='method_call'", nullptr };
     g_autoptr(GError) error = nullptr;
-    g_autoptr(GVariant) monitoring = g_dbus_connection_call_sync(m_monitor,
-                                                                 "org.freedesktop.DBus",
-                                                                 "/org/freedesktop/DBus",
-                                                                 "org.freedesktop.DBus.Monitoring",
-                                                                 "BecomeMonitor",
-                                                                 g_variant_new("(^asu)", rules, 0U),
-                                                                 nullptr,
-                                                                 G_DBUS_CALL_FLAGS_NONE,
-                                                                 5000,
-                                                                 nullptr,
-                                                                 &error);
-    if (!monitoring) {
+    if (!becomeMonitor(m_monitor, rules, &error)) {
         std::fprintf(stderr, "tavro-bench: cannot monitor the session bus: %s\n", error->message);
         g_dbus_connection_close_sync(m_monitor, nullptr, nullptr);
     }

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "busmonitor.h"
+
+bool becomeMonitor(GDBusConnection *connection, const char *const *rules, GError **error)
+{
+    g_autoptr(GVariant) reply = g_dbus_connection_call_sync(connection,
+                                                            "org.freedesktop.DBus",
+                                                            "/org/freedesktop/DBus",
+                                                            "org.freedesktop.DBus.Monitoring",
+                                                            "BecomeMonitor",
+                                                            g_variant_new("(^asu)", rules, 0U),
+                                                            nullptr,
+                                                            G_DBUS_CALL_FLAGS_NONE,
+                                                            5000,
+                                                            nullptr,
+                                                            error);
+    return reply != nullptr;
+}
