@@ -80,6 +80,22 @@ AttributesPtr connectionAttributes(const QString &uuid)
     return AttributesPtr(secret_attributes_build(&network_manager_secret_schema, "connection-uuid", uuidText.constData(), nullptr));
 }
 
+// The three attributes that name one secret's item.
+AttributesPtr itemAttributes(const QString &uuid, const QString &settingName, const QString &settingKey)
+{
+    const QByteArray uuidText = utf8(uuid);
+    const QByteArray settingText = utf8(settingName);
+    const QByteArray keyText = utf8(settingKey);
+    return AttributesPtr(secret_attributes_build(&network_manager_secret_schema,
+                                                 "connection-uuid",
+                                                 uuidText.constData(),
+                                                 "setting-name",
+                                                 settingText.constData(),
+                                                 "setting-key",
+                                                 keyText.constData(),
+                                                 nullptr));
+}
+
 // A cancelled call's owner has moved on: nothing may touch it any more.
 bool isCancelled(const GError *error, GCancellable *cancellable)
 {
@@ -521,7 +537,7 @@ private:
     bool cancelled(const GError *error) const { return isCancelled(error, m_cancellable.get()); }
 
     std::unique_ptr<GHashTable, GHashTableUnref> m_properties;
-    std::unique_ptr<SecretValue, SecretValueUnref> m_value;
+    SecretValuePtr m_value;
     GObjectPtr<GCancellable> m_cancellable;
     TavroKeyring::StoreDone m_done;
     GObjectPtr<SecretService> m_service;
@@ -542,18 +558,8 @@ public:
         , m_cancellable(holdCancellable(cancellable))
         , m_done(std::move(done))
     {
-        const QByteArray uuidText = utf8(uuid);
         for (const KeyringItemId &id : kept) {
-            const QByteArray settingName = utf8(id.first);
-            const QByteArray settingKey = utf8(id.second);
-            AttributesPtr attributes(secret_attributes_build(&network_manager_secret_schema,
-                                                             "connection-uuid",
-                                                             uuidText.constData(),
-                                                             "setting-name",
-                                                             settingName.constData(),
-                                                             "setting-key",
-                                                             settingKey.constData(),
-                                                             nullptr));
+            AttributesPtr attributes = itemAttributes(uuid, id.first, id.second);
             // A secret whose item cannot be named is not looked for; keeping
             // too little here only costs an item a save would have kept.
             if (attributes) {
@@ -734,21 +740,11 @@ bool TavroKeyring::store(const QString &uuid,
                          GCancellable *cancellable,
                          StoreDone done)
 {
-    const QByteArray uuidText = utf8(uuid);
-    const QByteArray settingText = utf8(settingName);
-    const QByteArray keyText = utf8(settingKey);
-    g_autoptr(GHashTable) attributes = secret_attributes_build(&network_manager_secret_schema,
-                                                               "connection-uuid",
-                                                               uuidText.constData(),
-                                                               "setting-name",
-                                                               settingText.constData(),
-                                                               "setting-key",
-                                                               keyText.constData(),
-                                                               nullptr);
+    const AttributesPtr attributes = itemAttributes(uuid, settingName, settingKey);
     if (!attributes) {
         return false;
     }
-    Store::start(std::make_unique<Store>(attributes, label, secret, cancellable, std::move(done)));
+    Store::start(std::make_unique<Store>(attributes.get(), label, secret, cancellable, std::move(done)));
     return true;
 }
 
