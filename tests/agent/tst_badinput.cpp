@@ -8,7 +8,6 @@
 #include <QDBusMessage>
 #include <QScopeGuard>
 #include <QTest>
-#include <QUuid>
 
 #include <memory>
 
@@ -46,11 +45,6 @@ QString withUuid(const QString &uuidValue)
 {
     return QStringLiteral("{'connection': {'uuid': %1, 'id': <'Cafe'>, 'type': <'802-11-wireless'>}, '802-11-wireless-security': {'key-mgmt': <'wpa-psk'>}}")
         .arg(uuidValue);
-}
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 QString filled(QString text, const QString &uuid)

@@ -9,7 +9,6 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
-#include <QUuid>
 
 #include <memory>
 
@@ -50,11 +49,6 @@ enum class Stored {
     KeylessAndKeyed,
     KeyedOtherSchema, // the same attributes, written under another schema
 };
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 QString settingOf(Profile profile)
 {

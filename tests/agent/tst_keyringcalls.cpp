@@ -6,7 +6,6 @@
 
 #include <QLoggingCategory>
 #include <QTest>
-#include <QUuid>
 
 #include <gio/gio.h>
 
@@ -21,11 +20,6 @@ namespace {
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
 const QString psk = QStringLiteral("psk");
 const QString leapPassword = QStringLiteral("leap-password");
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 // A WPA-PSK profile whose key is agent-owned; with a key, as SaveSecrets carries it.
 NMVariantMapMap pskProfile(const QString &uuid, const QString &key = QString())

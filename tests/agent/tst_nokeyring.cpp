@@ -7,7 +7,6 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
-#include <QUuid>
 
 #include <memory>
 
@@ -17,11 +16,6 @@ namespace {
 const QString internalError = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.InternalError");
 const QString tag = QStringLiteral("[TavroSecretAgent] ");
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 // The agent owns the key, so an answered prompt stores it.
 NMVariantMapMap wifiProfile()

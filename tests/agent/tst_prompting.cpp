@@ -12,7 +12,6 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
-#include <QUuid>
 
 #include <memory>
 
@@ -45,11 +44,6 @@ const QString keylessItem = QStringLiteral("(no setting-key)");
 
 const uint allowInteraction = NetworkManager::SecretAgent::AllowInteraction;
 const uint requestNew = NetworkManager::SecretAgent::RequestNew;
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 QString uuidOf(const NMVariantMapMap &profile)
 {

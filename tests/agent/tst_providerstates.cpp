@@ -8,7 +8,6 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QTest>
-#include <QUuid>
 
 #include <memory>
 
@@ -19,11 +18,6 @@ const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.Secre
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
 const QString psk = QStringLiteral("psk");
 const uint allowInteraction = 1;
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 // The agent owns the key; `key` empty: NetworkManager sends none.
 NMVariantMapMap wifiProfile(const QString &uuid, const QString &key = QString())

@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
-#include <QUuid>
 
 #include <csignal>
 #include <memory>
@@ -27,11 +26,6 @@ const QString agentCanceled = agentErrors + QStringLiteral("AgentCanceled");
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
 const QString psk = QStringLiteral("psk");
 const uint allowInteraction = NetworkManager::SecretAgent::AllowInteraction;
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 QString uuidOf(const NMVariantMapMap &profile)
 {

@@ -9,7 +9,6 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
-#include <QUuid>
 
 #include <memory>
 
@@ -37,11 +36,6 @@ struct Stored
     QString label;
 };
 using StoredList = QList<Stored>;
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 QString wirelessLabel(const QString &id, const QString &setting, const QString &key)
 {

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
 
 #include <memory>
 
@@ -21,11 +20,6 @@ const QString agentIdentifier = QStringLiteral("tavroagent");
 const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
 const QString emptyVpn = QStringLiteral("VPN map is empty");
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 // A WPA-PSK profile whose key the agent owns: what a peer would want to read.
 NMVariantMapMap wifiProfile(const QString &uuid)

@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
-#include <QUuid>
 
 #include <memory>
 
@@ -102,11 +101,6 @@ void saveScreenshot(QWidget *dialog)
     QString row = QString::fromUtf8(QTest::currentDataTag()).toLower();
     row.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
     dialog->grab().save(QStringLiteral(TAVRO_SCREENSHOT_DIR "/translations-") + row + QLatin1Char('-') + language() + QStringLiteral(".png"));
-}
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 } // namespace
 

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
-#include <QUuid>
 
 #include <memory>
 
@@ -18,11 +17,6 @@ namespace {
 const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
 const QString enterprise = QStringLiteral("802-1x");
 const QString storedSecret = QStringLiteral("made-up-memcheck-psk");
-
-QString newUuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 NMVariantMapMap wifiProfile(const QString &uuid, const QString &psk = QString())
 {

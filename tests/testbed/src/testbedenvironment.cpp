@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <QUuid>
 
 #include <cstdio>
 
@@ -66,6 +67,11 @@ QString systemBusAddress()
 QString sessionBusAddress()
 {
     return qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+}
+
+QString newUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 NMVariantMapMap connectionProfile(const QString &uuid, const QString &id, const QString &type, const NMVariantMapMap &settings)

@@ -33,6 +33,9 @@ QString sessionBusAddress();
 
 // A connection profile as NetworkManager sends it: the setting "connection"
 // with "uuid", "id" and "type", plus the given settings.
+// A fresh connection uuid, so that no two cases share keyring items.
+QString newUuid();
+
 NMVariantMapMap connectionProfile(const QString &uuid, const QString &id, const QString &type, const NMVariantMapMap &settings = {});
 
 // No operation of the agent reads the path; tests pass this one unless they
