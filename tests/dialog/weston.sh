@@ -13,6 +13,8 @@
 #
 # A weston left over by a killed ctest is stopped by the next start.
 set -euo pipefail
+# shellcheck source=tests/testbed/processes.sh
+source "$(dirname "$0")/../testbed/processes.sh"
 cmd=${1:-}
 dir=${2:-}
 if [[ ($cmd != start && $cmd != stop) || -z $dir ]]; then
@@ -25,28 +27,13 @@ pid_file=$dir/pid
 runtime=$dir/runtime
 socket=wayland-tavro
 
-# PID and start time (field 22 of /proc/PID/stat) name one process, even
-# after the PID has been reused.
-start_time() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    stat=${stat##*) }
-    set -- $stat
-    [[ $1 != Z ]] || return 1
-    echo "${20}"
-}
-
 stop() {
     if [[ -f $pid_file ]]; then
-        local pid started waited
+        local pid started
         read -r pid started <"$pid_file"
-        if [[ $(start_time "$pid") == "$started" ]]; then
+        if alive "$pid" "$started"; then
             kill -TERM "$pid" 2>/dev/null || true
-            for ((waited = 0; waited < 100; waited++)); do
-                [[ $(start_time "$pid") == "$started" ]] || break
-                sleep 0.05
-            done
-            [[ $(start_time "$pid") != "$started" ]] || kill -KILL "$pid" 2>/dev/null || true
+            wait_or_kill "$pid" "$started" 100
         fi
         rm -f "$pid_file"
     fi

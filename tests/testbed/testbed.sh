@@ -33,22 +33,12 @@ if [[ ($cmd != start && $cmd != stop && $cmd != provider) || -z $dir ]]; then
 fi
 # shellcheck source=tests/testbed/providers.sh
 source "$here/providers.sh"
+# shellcheck source=tests/testbed/processes.sh
+source "$here/processes.sh"
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
 pids_file=$dir/pids
 root_file=$dir/root
-
-# Field 22 of /proc/PID/stat: with the PID it names one process, even after the
-# PID has been reused by another. A process that has ended but is not reaped
-# yet (state Z: its parent, the shell of "start", is gone) has none.
-start_time() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    stat=${stat##*) }
-    set -- $stat
-    [[ $1 != Z ]] || return 1
-    echo "${20}"
-}
 
 record() {
     echo "$1 $(start_time "$1")" >>"$pids_file"
@@ -58,22 +48,14 @@ provider_started() {
     record "$1"
 }
 
-alive() {
-    [[ $(start_time "$1" 2>/dev/null) == "$2" ]]
-}
-
 stop_all() {
     if [[ -f $pids_file ]]; then
-        local pid started waited
+        local pid started
         while read -r pid started; do
             alive "$pid" "$started" && kill -TERM "$pid" 2>/dev/null || true
         done <"$pids_file"
         while read -r pid started; do
-            for ((waited = 0; waited < 40; waited++)); do
-                alive "$pid" "$started" || break
-                sleep 0.05
-            done
-            alive "$pid" "$started" && kill -KILL "$pid" 2>/dev/null || true
+            wait_or_kill "$pid" "$started" 40
         done <"$pids_file"
         rm -f "$pids_file"
     fi
