@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 }
             }
             // What goes back to NetworkManager names the same secrets as the keyring does.
-            if (secretsettings::flattened(row, secretsettings::toReply(&row, flat)).keys() != flat.keys()) {
+            // A received dictionary may repeat a key, which a reply names once.
+            if (secretsettings::flattened(row, secretsettings::toReply(&row, flat)).uniqueKeys() != flat.uniqueKeys()) {
                 fuzz::fail("peers' keys changed on their way into a reply");
             }
         }
