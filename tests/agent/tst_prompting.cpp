@@ -876,6 +876,32 @@ void TestPrompting::prefill_data()
                                                    << fromKeyring << password << QString() << fromKeyring;
     QTest::newRow("VPN: a keyring item without setting-key falls back")
         << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"), { { password, own } })) << vpn << keylessItem << fromKeyring << password << QString() << own;
+
+    // The forms: their first field shows what the keyring or the connection holds.
+    const auto lineProfile = [](const QString &settingName, const QVariantMap &setting) {
+        return connectionProfile(newUuid(), lineName, settingName, { { settingName, setting } });
+    };
+    const QString gsm = QStringLiteral("gsm");
+    const QString pin = QStringLiteral("pin");
+    const QString peerKey = QStringLiteral("peers.mFNDOM3Wl3Aa13BmHhNnt0lqc5zz4NnM+GtJ8r9F1D0=.preshared-key");
+    const NMVariantMapList peers { { { QStringLiteral("public-key"), QStringLiteral("mFNDOM3Wl3Aa13BmHhNnt0lqc5zz4NnM+GtJ8r9F1D0=") },
+                                     { QStringLiteral("preshared-key"), wireGuardPeerKeyTyped },
+                                     { QStringLiteral("preshared-key-flags"), 1u } } };
+    QTest::newRow("gsm password: the keyring's value wins") << lineProfile(gsm, { { password, own }, { QStringLiteral("password-flags"), 1u } }) << gsm
+                                                            << password << fromKeyring << password << QString() << fromKeyring;
+    QTest::newRow("gsm PIN: a keyring item without setting-key falls back")
+        << lineProfile(gsm, { { pin, pinTyped }, { QStringLiteral("pin-flags"), 1u } }) << gsm << keylessItem << fromKeyring << pin << QString() << pinTyped;
+    QTest::newRow("pppoe: an empty keyring value falls back")
+        << lineProfile(QStringLiteral("pppoe"),
+                       { { QStringLiteral("username"), QStringLiteral("dsl-user") }, { password, own }, { QStringLiteral("password-flags"), 1u } })
+        << QStringLiteral("pppoe") << password << QString() << password << QString() << own;
+    QTest::newRow("wireguard peer's key: from the connection")
+        << lineProfile(QStringLiteral("wireguard"), { { QStringLiteral("peers"), QVariant::fromValue(peers) } }) << QStringLiteral("wireguard") << keylessItem
+        << fromKeyring << peerKey << QString() << wireGuardPeerKeyTyped;
+    QTest::newRow("macsec: from the connection") << lineProfile(QStringLiteral("macsec"),
+                                                                { { QStringLiteral("mka-cak"), cakTyped }, { QStringLiteral("mka-cak-flags"), 1u } })
+                                                 << QStringLiteral("macsec") << keylessItem << fromKeyring << QStringLiteral("mka-cak") << QString()
+                                                 << cakTyped;
 }
 
 void TestPrompting::prefill()

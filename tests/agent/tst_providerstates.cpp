@@ -56,6 +56,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void servesOnceTheProviderIsThere();
     void unlockPromptHoldsOnlyItsRequest();
+    void grantedUnlockServes();
 
 private:
     std::unique_ptr<RegisteredAgent> m_agent;
@@ -119,6 +120,34 @@ void TestProviderStates::unlockPromptHoldsOnlyItsRequest()
 
     QVERIFY(!m_agent->networkManager().cancelGetSecrets(wirelessSecurity).isError());
     QCOMPARE(AgentCaller::waitForReply(held, 1000).errorName, agentErrors + QStringLiteral("AgentCanceled"));
+}
+
+// A locked collection that the provider unlocks when asked, without a prompt
+// (gnome-keyring's keyring without a password): the agent asks, and the item
+// in it is served as if it had never been locked.
+void TestProviderStates::grantedUnlockServes()
+{
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: a collection without a password unlocks without a prompt");
+    }
+    if (!m_provider.isStarted()) {
+        QVERIFY(m_provider.start());
+    }
+    const QString uuid = newUuid();
+    PasswordlessCollection collection;
+    QVERIFY(TestKeyring::store(
+        { { QStringLiteral("connection-uuid"), uuid }, { QStringLiteral("setting-name"), wirelessSecurity }, { QStringLiteral("setting-key"), psk } },
+        QStringLiteral("Cafe key"),
+        QStringLiteral("made-up-unlocked-psk"),
+        TestKeyring::connectionSchema,
+        collection.path()));
+    QVERIFY(collection.lock());
+
+    const DialogScript noDialog;
+    const AgentReply served = m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity, {}, allowInteraction);
+    QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    QCOMPARE(served.secrets.value(wirelessSecurity).value(psk).toString(), QStringLiteral("made-up-unlocked-psk"));
+    QVERIFY(!collection.isLocked());
 }
 
 TAVRO_TESTBED_MAIN_NO_KEYRING(TestProviderStates)

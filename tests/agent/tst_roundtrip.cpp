@@ -245,6 +245,32 @@ void TestRoundTrip::everySecret_data()
         << Secrets { enterpriseSecret(QStringLiteral("password"), QStringLiteral("made-up-8021x-pw")),
                      enterpriseSecret(QStringLiteral("private-key-password"), QStringLiteral("made-up-key-pass")) };
 
+    // Each 802.1X secret on its own: a key the agent does not know would be
+    // neither stored nor served.
+    for (const char *key : { "ca-cert-password",
+                             "client-cert-password",
+                             "password",
+                             "phase2-ca-cert-password",
+                             "phase2-client-cert-password",
+                             "phase2-private-key-password",
+                             "pin",
+                             "private-key-password" }) {
+        const QString secretKey = QLatin1String(key);
+        const QString secret = QStringLiteral("made-up-8021x-") + secretKey;
+        const QVariantMap setting {
+            { QStringLiteral("eap"), QStringList { QStringLiteral("ttls") } },
+            { QStringLiteral("identity"), QStringLiteral("alice") },
+            { QStringLiteral("phase2-autheap"), QStringLiteral("tls") },
+            { secretKey, secret },
+            { secretKey + QStringLiteral("-flags"), 1u },
+        };
+        QTest::addRow("802.1X %s", key) << connectionProfile(QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                                             QStringLiteral("Office"),
+                                                             QStringLiteral("802-3-ethernet"),
+                                                             { { enterprise, setting } })
+                                        << enterprise << Secrets { enterpriseSecret(secretKey, secret) };
+    }
+
     // The other settings that hold secrets, named "Line" whatever they are.
     const auto profileOf = [](const QString &type, const QString &settingName, const QVariantMap &setting) {
         return connectionProfile(QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("Line"), type, { { settingName, setting } });

@@ -3,20 +3,21 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# options-and-ends.sh PROGRAM CATALOGUES SESSION_BUS_CONF
+# options-and-ends.sh PROGRAM CATALOGUES SESSION_BUS_CONF VERSION
 #
 # The real program as a user meets it outside a desktop session: --help and
 # --version answer at once without a display or a bus, in the user's language
 # (CATALOGUES in a mount namespace of its own, root only), and a missing
 # display or bus ends it with one line and status 1, never an abort. Every run
 # starts from an empty environment, so that nothing of the test's own display
-# or buses leaks in.
+# or buses leaks in. VERSION is the one the build was given, which --version
+# must print.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
 catalogues=$(realpath "$2")
 bus_conf=$3
-version=$("$program" --version 2>/dev/null | awk '{ print $2 }')
+version=$4
 
 scratch=$(mktemp -d)
 bus_pid=

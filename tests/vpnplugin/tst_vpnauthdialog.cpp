@@ -21,7 +21,8 @@ const QString &describedService = FakeAuthPlugins::describedService;
 const QString &ownWindowService = FakeAuthPlugins::ownWindowService;
 
 // A key file as a plugin prints it in external-UI mode: a user name, two
-// secrets (one labelled in Cyrillic and Chinese), and one not to ask.
+// secrets (labelled in Cyrillic and Chinese; the first without IsSecret,
+// which masks it all the same), and one not to ask.
 const QByteArray threeSecrets = QByteArrayLiteral("[VPN Plugin UI]\n"
                                                   "Version=2\n"
                                                   "Description=Anmeldung für „Büro“ nötig\n"
@@ -36,7 +37,6 @@ const QByteArray threeSecrets = QByteArrayLiteral("[VPN Plugin UI]\n"
                                                   "[Xauth password]\n"
                                                   "Value=\n"
                                                   "Label=Пароль\n"
-                                                  "IsSecret=true\n"
                                                   "ShouldAsk=true\n"
                                                   "\n"
                                                   "[IPSec secret]\n"

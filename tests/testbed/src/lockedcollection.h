@@ -7,9 +7,6 @@
 
 #include <QByteArray>
 
-typedef struct _GError GError;
-typedef struct _GVariant GVariant;
-typedef struct _GVariantType GVariantType;
 typedef struct _SecretService SecretService;
 
 namespace testbed {
@@ -32,12 +29,30 @@ public:
     bool locked() const { return m_locked; }
 
 private:
-    // A blocking call to gnome-keyring on the Secret Service's own connection.
-    GVariant *call(const char *path, const char *interface, const char *method, GVariant *parameters, const GVariantType *replyType, GError **error) const;
-
     SecretService *m_service = nullptr;
     QByteArray m_path;
     bool m_locked = false;
+};
+
+// A collection of its own whose password is empty, deleted with its items
+// when this goes. Locked, it is what gnome-keyring unlocks when a client asks,
+// without a prompt: a keyring the user gave no password.
+class PasswordlessCollection
+{
+public:
+    PasswordlessCollection();
+    ~PasswordlessCollection();
+    PasswordlessCollection(const PasswordlessCollection &) = delete;
+    PasswordlessCollection &operator=(const PasswordlessCollection &) = delete;
+
+    // Its object path, for TestKeyring::store(); empty when it was not created.
+    const char *path() const { return m_path.constData(); }
+    bool lock();
+    bool isLocked() const;
+
+private:
+    SecretService *m_service = nullptr;
+    QByteArray m_path;
 };
 
 } // namespace testbed
