@@ -18,16 +18,6 @@ source "$top/tests/vpnservice/standin.sh"
     fail "network-manager-openvpn-gnome is not installed (scripts/deps installs it)"
 standin_install /usr/lib/NetworkManager/nm-openvpn-service
 
-start_connection() {
-    nmcli --wait 90 connection up "$1" >"$TAVRO_SANDBOX_LOGS/activation-$2.out" 2>&1 &
-    activation=$!
-}
-
-stop_connection() {
-    nmcli connection down "$1" >/dev/null 2>&1 || true
-    wait "$activation" || true
-}
-
 # The connection's keyring items with each secret named, not shown.
 keyring_named() {
     keyring_lines "$1" | sed -e "s|^secret = $saved\$|secret = (the saved password)|" -e t -e 's|^secret = .*|secret = (another secret)|'
@@ -40,7 +30,12 @@ answer_dialog() {
     xdotool type --window "$window" "$2"
     [ -z "${3:-}" ] || screenshot "$3"
     press_connect "$window"
-    wait_for 10 dialog_gone "$1" || fail "the dialog stayed open after Connect"
+    # The plugin's next question may open the next dialog under the same title at once.
+    wait_for 10 window_gone "$1" "$window" || fail "the dialog stayed open after Connect"
+}
+
+window_gone() {
+    [ "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -cx -- "$2")" = 0 ]
 }
 
 expect_new_secret() {
@@ -48,10 +43,7 @@ expect_new_secret() {
 $(standin_record)"
 }
 
-step "base profile with a default route"
-nmcli connection add type ethernet con-name "Base e2e" ifname "$TAVRO_SANDBOX_DEVICE" connection.autoconnect no \
-    ipv4.method manual ipv4.addresses 192.0.2.2/24 ipv4.gateway 192.0.2.1 ipv6.method disabled >/dev/null
-nmcli --wait 15 connection up "Base e2e" >/dev/null
+vpn_base_profile
 
 name="Token VPN e2e"
 saved="made-up-token-saved-e2e-31"
@@ -69,7 +61,7 @@ keyring_named "$uuid"
 
 step "$name: the one-time code is asked although the password is saved, and the prompt waits"
 standin_ask "Enter the 6-digit code from your token|password"
-start_connection "$name" code
+activate "$name" code
 dialog_window "$name" >/dev/null
 nm_logged "connect: allowing interactive secrets as all agents have that capability" ||
     fail "NetworkManager did not call ConnectInteractive: $(nm_log | grep 'connect: ' || true)"
@@ -84,7 +76,7 @@ expect_new_secret "password=$code"
 expect_keyring_item "$uuid" vpn password "$label" "$saved"
 step "keyring after the connection:"
 keyring_named "$uuid"
-stop_connection "$name"
+deactivate "$name"
 
 pin="made-up-pin-e2e-5521"
 otp="made-up-challenge-e2e-7730"
@@ -93,21 +85,21 @@ use_secret "$otp"
 step "$name: a challenge with echo, then one without"
 standin_ask "Type the number your token shows|x-dynamic-challenge-echo:token number" \
     "The server asks for your PIN|x-dynamic-challenge:PIN"
-start_connection "$name" challenge
+activate "$name" challenge
 answer_dialog "$name" "$pin" "$TAVRO_E2E_OUTPUT/vpn-challenge-dialog.png"
 expect_new_secret "x-dynamic-challenge-echo:token number=$pin"
 answer_dialog "$name" "$otp"
 expect_new_secret "x-dynamic-challenge:PIN=$otp"
 expect_keyring_item "$uuid" vpn password "$label" "$saved"
-stop_connection "$name"
+deactivate "$name"
 
 step "$name: NetworkManager's cancel closes the prompt"
 standin_ask "Enter the 6-digit code from your token|password"
-start_connection "$name" cancel
+activate "$name" cancel
 window=$(dialog_window "$name")
 xdotool type --window "$window" "made-up-otp-never-sent-e2e"
 use_secret "made-up-otp-never-sent-e2e"
-stop_connection "$name"
+deactivate "$name"
 wait_for 5 dialog_gone "$name" || fail "the prompt stayed open after NetworkManager cancelled the request"
 grep -q "error_name=org.freedesktop.NetworkManager.SecretAgent.AgentCanceled" "$TAVRO_SANDBOX_LOGS/system-bus-monitor.log" ||
     fail "the cancelled GetSecrets was not answered AgentCanceled"
