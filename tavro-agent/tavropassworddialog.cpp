@@ -20,14 +20,12 @@
 #include <QRegExpValidator>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-constexpr int autoCancelMs = 30000;
 constexpr int fieldHeight = 48;
 // Rows of a form follow each other as the user name and password rows do.
 constexpr int fieldRowSpacing = 8;
@@ -114,8 +112,6 @@ void TavroPasswordDialog::connectButtons()
     for (const auto &field : qAsConst(m_formEdits)) {
         connect(field.second, &QLineEdit::textChanged, this, &TavroPasswordDialog::onTextChanged);
     }
-
-    QTimer::singleShot(autoCancelMs, Qt::CoarseTimer, this, &QDialog::reject);
 }
 
 TavroPasswordDialog::~TavroPasswordDialog() = default;

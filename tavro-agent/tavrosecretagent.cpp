@@ -11,6 +11,7 @@
 #include "settingvalues.h"
 #include "tavropassworddialog.h"
 #include "vpnauthdialog.h"
+#include "vpnquestion.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -122,7 +123,7 @@ TavroPasswordDialog::ConnectionKind enterpriseKind(const NMVariantMapMap &connec
 } // namespace
 
 TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
-    : NetworkManager::SecretAgent(id, parent)
+    : NetworkManager::SecretAgent(id, capabilities, parent)
     , m_requests(new TavroRequestQueue(this))
     , m_networkManager(new NetworkManagerWatcher(QDBusConnection::systemBus(), this))
 {
@@ -453,6 +454,11 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
     const QString &settingName = request->settingName;
     const uint flags = request->flags;
     const QString connectType = connectionText(request->connection, QStringLiteral("type"));
+
+    if (VpnQuestion::of(settingName, request->hints)) {
+        askPluginQuestion(request, found);
+        return;
+    }
 
     if (!found.error.isEmpty()) {
         if ((flags & AllowInteraction) && found.serviceUnknown) {
@@ -1073,6 +1079,10 @@ void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
 
 void TavroSecretAgent::askVpnSecretsGeneric(SecretRequest *request, const QVariantMap &vpnSetingMap)
 {
+    if (const std::optional<VpnQuestion> question = VpnQuestion::of(request->settingName, request->hints)) {
+        askVpnQuestionForm(request, *question, vpnSetingMap);
+        return;
+    }
     const NMStringMap known = knownVpnSecrets(request->secretMap, vpnSetingMap);
     QStringList keys = userVpnSecretKeys(vpnSetingMap.value(QStringLiteral("data")));
     if (keys.isEmpty()) {
@@ -1155,15 +1165,27 @@ void TavroSecretAgent::runVpnAuthDialog(SecretRequest *request, const VpnPlugin 
 
 void TavroSecretAgent::askVpnPluginForm(SecretRequest *request, const VpnAuthForm &form, const QVariantMap &vpnSetingMap)
 {
+    const std::optional<VpnQuestion> question = VpnQuestion::of(request->settingName, request->hints);
     // Every secret the plugin gave a value goes along, asked or not.
     NMStringMap given;
     DialogForm dialogForm { form.title, form.description, {} };
+    bool asksQuestion = false;
     for (const VpnSecretEntry &entry : form.entries) {
         if (entry.shouldAsk) {
-            dialogForm.fields.append({ entry.key, entry.label, entry.value, entry.isSecret, QString() });
+            // The saved password in the field of a one-time code would go
+            // to the server as the code with one press of Connect.
+            const bool answersQuestion = question && question->asks(entry.key);
+            asksQuestion = asksQuestion || answersQuestion;
+            dialogForm.fields.append({ entry.key, entry.label, answersQuestion ? QString() : entry.value, entry.isSecret, QString() });
         } else if (!entry.value.isEmpty()) {
             given.insert(entry.key, entry.value);
         }
+    }
+    // An auth dialog that does not read the question (a challenge, for the
+    // older plugins) leaves it to our own form: the plugin asks, the user answers.
+    if (question && !asksQuestion) {
+        askVpnQuestionForm(request, *question, vpnSetingMap);
+        return;
     }
     if (dialogForm.fields.isEmpty()) {
         answerVpn(request, vpnSetingMap, given);
@@ -1187,11 +1209,42 @@ void TavroSecretAgent::askVpnPluginForm(SecretRequest *request, const VpnAuthFor
     });
 }
 
+void TavroSecretAgent::askVpnQuestionForm(SecretRequest *request, const VpnQuestion &question, const QVariantMap &vpnSetingMap)
+{
+    const QString connectId = connectionText(request->connection, QStringLiteral("id"));
+    auto *pwdDialog = new TavroPasswordDialog(question.form(connectId), connectId, nullptr);
+    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap](bool accepted) {
+        if (!accepted) {
+            endWithError(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
+            return;
+        }
+        answerVpn(request, vpnSetingMap, pwdDialog->fieldValues());
+    });
+}
+
+void TavroSecretAgent::askPluginQuestion(SecretRequest *request, const KeyringSearch &found)
+{
+    // A saved password is no answer to a one-time code: the keyring never
+    // answers the plugin's question on its own, it only tells the auth
+    // dialog what is saved.
+    if (!(request->flags & AllowInteraction)) {
+        endWithError(request, NoSecrets, QStringLiteral("the VPN plugin asks the user, who may not be asked now"));
+        return;
+    }
+    getSecretFromKeyring(found.secrets, request->settingName, vpnType, request->secretMap);
+    m_requests->waitForPrompt(request);
+}
+
 void TavroSecretAgent::answerVpn(SecretRequest *request, const QVariantMap &vpnSetingMap, const NMStringMap &secrets)
 {
     QVariantMap newVpnSetingMap = vpnSetingMap;
     newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(secrets));
     request->secretMap.insert(vpnSetting, newVpnSetingMap);
+    // The answer to the plugin's question is for this attempt only; the saved secrets stay as they are.
+    if (VpnQuestion::of(request->settingName, request->hints)) {
+        storeAndAnswer(request);
+        return;
+    }
 
     QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
     QString connectId = connectionText(request->connection, QStringLiteral("id"));

@@ -19,6 +19,7 @@ class NetworkManagerWatcher;
 class TavroPasswordDialog;
 struct VpnAuthForm;
 struct VpnPlugin;
+class VpnQuestion;
 
 // NetworkManager's secret agent: answers its secret requests from the user's
 // keyring or by asking the user, and keeps agent-owned secrets in the keyring.
@@ -28,6 +29,11 @@ class TavroSecretAgent : public NetworkManager::SecretAgent
 {
     Q_OBJECT
 public:
+    // What the agent registers with, every time: with VPN hints NetworkManager
+    // lets a plugin ask during the connection (a one-time code, a server's
+    // challenge), which it does only when every agent of the user has them.
+    static constexpr Capabilities capabilities { VpnHints };
+
     explicit TavroSecretAgent(const QString &id, QObject *parent = nullptr);
     ~TavroSecretAgent() override;
 
@@ -120,7 +126,11 @@ private:
     // The plugin's auth dialog; the request ends or prompts once its process is gone.
     void runVpnAuthDialog(SecretRequest *request, const VpnPlugin &plugin, const QVariantMap &vpnSetingMap);
     void askVpnPluginForm(SecretRequest *request, const VpnAuthForm &form, const QVariantMap &vpnSetingMap);
-    // The VPN setting with these secrets goes to NetworkManager; the agent-owned ones into the keyring.
+    void askVpnQuestionForm(SecretRequest *request, const VpnQuestion &question, const QVariantMap &vpnSetingMap);
+    // A VPN plugin's question during the connection is asked, whatever the keyring holds.
+    void askPluginQuestion(SecretRequest *request, const KeyringSearch &found);
+    // The VPN setting with these secrets goes to NetworkManager; the agent-owned ones into the keyring,
+    // unless they answer a plugin's question.
     void answerVpn(SecretRequest *request, const QVariantMap &vpnSetingMap, const NMStringMap &secrets);
 
     // Mobile broadband, DSL, WireGuard, MACsec: a form of the keys asked for.

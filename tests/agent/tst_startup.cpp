@@ -117,8 +117,11 @@ void TestStartup::programRegisters()
     AgentProcess program;
     QVERIFY(program.start());
     QVERIFY2(m_networkManager->waitForRegistration(agentIdentifier), qPrintable(program.logLines().join(QLatin1Char('\n'))));
-    const QString sender = m_networkManager->registrations().constLast().sender;
-    QCOMPARE(qint64(m_networkManager->connection().interface()->servicePid(sender).value()), program.pid());
+    const AgentRegistration registration = m_networkManager->registrations().constLast();
+    QCOMPARE(qint64(m_networkManager->connection().interface()->servicePid(registration.sender).value()), program.pid());
+    // VPN hints: without them NetworkManager lets no VPN plugin of the user ask during a connection.
+    QVERIFY(registration.withCapabilities);
+    QCOMPARE(registration.capabilities, uint(NetworkManager::SecretAgent::VpnHints));
 }
 
 void TestStartup::keyringAnswersNeedTheGlibLoop_data()

@@ -29,6 +29,8 @@ const QString vpn = QStringLiteral("vpn");
 const QString &describedService = FakeAuthPlugins::describedService;
 const QString &ownWindowService = FakeAuthPlugins::ownWindowService;
 const QString vpnName = QStringLiteral("Büro VPN");
+// A service no installed plugin describes: the agent's own form asks.
+const QString noPluginService = QStringLiteral("org.freedesktop.NetworkManager.tavro-not-installed");
 const uint allowInteraction = NetworkManager::SecretAgent::AllowInteraction;
 const uint requestNew = NetworkManager::SecretAgent::RequestNew;
 
@@ -111,6 +113,10 @@ private Q_SLOTS:
     void cleanup();
 
     void pluginForm();
+    void pluginQuestion_data();
+    void pluginQuestion();
+    void questionWithoutInteraction_data();
+    void questionWithoutInteraction();
     void nothingToAsk();
     void ownWindow();
     void authDialogFails_data();
@@ -214,8 +220,8 @@ void TestVpnPlugins::pluginForm()
         form.type(1, QStringLiteral("made-up-xauth-typed"));
         dialog.clickConnect();
     });
-    const QString message = QStringLiteral("x-vpn-message:Enter the code from your token");
-    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, { message }, allowInteraction | requestNew);
+    const QString hint = QStringLiteral("Xauth password");
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, { hint }, allowInteraction | requestNew);
     QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
     QCOMPARE(script.dialogsSeen(), 1);
 
@@ -231,7 +237,7 @@ void TestVpnPlugins::pluginForm()
                            QStringLiteral("-i"),
                            QStringLiteral("-r"),
                            QStringLiteral("-t"),
-                           message,
+                           hint,
                            QStringLiteral("--external-ui-mode"),
                            QStringLiteral("--"),
                            QStringLiteral("DATA_KEY=IPSec gateway"),
@@ -264,6 +270,116 @@ void TestVpnPlugins::pluginForm()
     QCOMPARE(repliedSecrets(answer), expected);
     QCOMPARE(keyringOf(uuid), QStringList({ QStringLiteral("Xauth password = made-up-xauth-typed"), QStringLiteral("cert-pass = made-up-cert-kept") }));
     QVERIFY2(m_log->contains(QtDebugMsg, QStringLiteral("exit status 0")), qPrintable(m_log->texts().join(QLatin1Char('\n'))));
+}
+
+void TestVpnPlugins::pluginQuestion_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QStringList>("hints");
+    QTest::addColumn<QByteArray>("described"); // what the fake auth dialog prints
+    QTest::addColumn<QString>("text"); // the prompt's text
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<QString>("answerKey");
+
+    const QString code = QStringLiteral("Enter the 6-digit code from your token");
+    // As Debian's openvpn auth dialog describes a question: the saved password pre-filled.
+    const QByteArray openvpnLike = QByteArrayLiteral("[VPN Plugin UI]\nVersion=2\nTitle=Authentication required\n"
+                                                     "Description=Enter the 6-digit code from your token\n\n"
+                                                     "[password]\nValue=made-up-vpn-saved\nLabel=Password\nIsSecret=true\nShouldAsk=true\n\n"
+                                                     "[cert-pass]\nValue=\nLabel=Certificate password\nIsSecret=true\nShouldAsk=false\n");
+    // As it answers a challenge it does not read: nothing to ask.
+    const QByteArray unread = QByteArrayLiteral("[VPN Plugin UI]\nVersion=2\n\n[no-secret]\nValue=true\nLabel=\nIsSecret=true\nShouldAsk=false\n");
+    const QString secret = QStringLiteral("secret");
+
+    QTest::newRow("one-time code, plugin's form starts empty")
+        << describedService << QStringList { QStringLiteral("x-vpn-message:") + code, QStringLiteral("password") } << openvpnLike << code
+        << QStringList { QStringLiteral("Password") } << QStringList { secret } << QStringLiteral("password");
+    QTest::newRow("echo challenge the plugin does not read")
+        << describedService << QStringList { QStringLiteral("x-vpn-message:Type the PIN"), QStringLiteral("x-dynamic-challenge-echo:pin") } << unread
+        << QStringLiteral("Type the PIN") << QStringList { QStringLiteral("pin") } << QStringList { QStringLiteral("plain") }
+        << QStringLiteral("x-dynamic-challenge-echo:pin");
+    QTest::newRow("hidden challenge, no plugin") << noPluginService << QStringList { QStringLiteral("x-dynamic-challenge:otp") } << QByteArray()
+                                                 << QStringLiteral("VPN connection Büro VPN needs password") << QStringList { QStringLiteral("otp") }
+                                                 << QStringList { secret } << QStringLiteral("x-dynamic-challenge:otp");
+    QTest::newRow("message, no plugin") << noPluginService << QStringList { QStringLiteral("x-vpn-message:") + code } << QByteArray() << code
+                                        << QStringList { QStringLiteral("password") } << QStringList { secret } << QStringLiteral("password");
+}
+
+// The plugin asks during the connection: asked although the keyring holds a
+// password, answered with what the user typed under the hinted key, and
+// nothing of it kept.
+void TestVpnPlugins::pluginQuestion()
+{
+    QFETCH(QString, service);
+    QFETCH(QStringList, hints);
+    QFETCH(QByteArray, described);
+    QFETCH(QString, text);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, kinds);
+    QFETCH(QString, answerKey);
+
+    setFake("print", described);
+    const NMVariantMapMap profile = vpnProfile(service, { { QStringLiteral("password-flags"), QStringLiteral("1") } });
+    const QString uuid = track(profile);
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, vpn, QStringLiteral("password"), QStringLiteral("made-up-vpn-saved"), QStringLiteral("seeded")));
+
+    QStringList texts;
+    QStringList shownLabels;
+    QStringList values;
+    QStringList shownKinds;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        texts = dialog.labelTexts();
+        FormDriver form(dialog.dialog());
+        shownLabels = form.labels();
+        values = form.values();
+        shownKinds = form.kinds();
+        form.type(0, QStringLiteral("made-up-otp-204817"));
+        dialog.clickConnect();
+    });
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, hints, allowInteraction | uint(NetworkManager::SecretAgent::UserRequested));
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(script.dialogsSeen(), 1);
+    QVERIFY2(texts.contains(text), qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(shownLabels, labels);
+    QVERIFY2(values.join(QString()).isEmpty(), qPrintable(values.join(QLatin1Char('|'))));
+    QCOMPARE(shownKinds, kinds);
+    // The plugin's auth dialog was told what is saved, to pre-fill as it likes.
+    if (!described.isEmpty()) {
+        QVERIFY2(m_fake.recordLines().contains(QStringLiteral("SECRET_VAL=made-up-vpn-saved")), qPrintable(m_fake.recordPath()));
+    }
+
+    QCOMPARE(repliedSecrets(answer).value(answerKey), QStringLiteral("made-up-otp-204817"));
+    QCOMPARE(keyringOf(uuid), QStringList { QStringLiteral("password = made-up-vpn-saved") });
+}
+
+void TestVpnPlugins::questionWithoutInteraction_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<uint>("flags");
+
+    QTest::newRow("message, no flags") << QStringLiteral("x-vpn-message:Enter the code") << 0u;
+    QTest::newRow("challenge, user requested") << QStringLiteral("x-dynamic-challenge:otp") << uint(NetworkManager::SecretAgent::UserRequested);
+}
+
+// Without interaction the plugin's question has no answer: the saved
+// password is not one.
+void TestVpnPlugins::questionWithoutInteraction()
+{
+    QFETCH(QString, hint);
+    QFETCH(uint, flags);
+
+    setFake("print", QByteArrayLiteral("[VPN Plugin UI]\nVersion=2\n\n[password]\nValue=\nLabel=Password\nIsSecret=true\nShouldAsk=true\n"));
+    const NMVariantMapMap profile = vpnProfile(describedService, { { QStringLiteral("password-flags"), QStringLiteral("1") } });
+    const QString uuid = track(profile);
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, vpn, QStringLiteral("password"), QStringLiteral("made-up-vpn-saved"), QStringLiteral("seeded")));
+
+    const DialogScript noDialog;
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, { hint, QStringLiteral("password") }, flags);
+    QCOMPARE(answer.errorName, agentErrors + QStringLiteral("NoSecrets"));
+    QCOMPARE(noDialog.dialogsSeen(), 0);
+    QCOMPARE(m_fake.recordLines(), QStringList());
+    QCOMPARE(keyringOf(uuid), QStringList { QStringLiteral("password = made-up-vpn-saved") });
 }
 
 void TestVpnPlugins::nothingToAsk()

@@ -4,40 +4,28 @@
 
 #include "tavropassworddialog.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
-// Waits out the real 30-second timer: nothing in the product is shortened for it.
+// A one-time code read off a phone takes its time: nobody but the user (or
+// NetworkManager, through the agent) closes the dialog. Waits 40 s of real time.
 class TestDialogAutoCancel : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void unansweredDialogCancelsItself();
+    void unansweredDialogStaysOpen();
 };
 
-void TestDialogAutoCancel::unansweredDialogCancelsItself()
+void TestDialogAutoCancel::unansweredDialogStaysOpen()
 {
-    // Destroyed long before its timer is due: the timeout must not reach it.
-    delete new TavroPasswordDialog(QString(), QStringLiteral("Gone"), nullptr);
-
     TavroPasswordDialog dialog(QStringLiteral("userAndPwd"), QStringLiteral("Home"), nullptr);
-    QElapsedTimer sinceConstruction;
-    sinceConstruction.start();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    // Opened late, so that a timer counted from exec() would show.
-    QEventLoop idle;
-    QTimer::singleShot(10000, &idle, &QEventLoop::quit);
-    idle.exec();
-
-    QElapsedTimer inExec;
-    inExec.start();
-    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-    // A coarse timer may fire up to 5 % early.
-    QVERIFY2(sinceConstruction.elapsed() >= 28500, qPrintable(QString::number(sinceConstruction.elapsed())));
-    QVERIFY2(inExec.elapsed() < 25000, qPrintable(QString::number(inExec.elapsed())));
+    QVERIFY(!finished.wait(40000));
+    QVERIFY(dialog.isVisible());
 }
 
 QTEST_MAIN(TestDialogAutoCancel)

@@ -160,3 +160,25 @@ show_secret() {
     done
     printf '%s\n' "$value"
 }
+
+# A wired profile with a default route on the sandbox's veth, up: NetworkManager
+# starts a VPN only over one.
+vpn_base_profile() {
+    step "base profile with a default route"
+    nmcli connection add type ethernet con-name "Base e2e" ifname "$TAVRO_SANDBOX_DEVICE" connection.autoconnect no \
+        ipv4.method manual ipv4.addresses 192.0.2.2/24 ipv4.gateway 192.0.2.1 ipv6.method disabled >/dev/null
+    nmcli --wait 15 connection up "Base e2e" >/dev/null
+}
+
+# Starts the connection $1 in the background, its output in activation-$2.out.
+activate() {
+    nmcli --wait 90 connection up "$1" >"$TAVRO_SANDBOX_LOGS/activation-$2.out" 2>&1 &
+    activation=$!
+}
+
+# A VPN goes on to its unreachable gateway: it is stopped once the secrets
+# are checked.
+deactivate() {
+    nmcli connection down "$1" >/dev/null 2>&1 || true
+    wait "$activation" || true
+}

@@ -35,18 +35,6 @@ has_auth_dialog() {
     [ -n "$(auth_dialogs)" ]
 }
 
-activate() {
-    nmcli --wait 30 connection up "$1" >"$TAVRO_SANDBOX_LOGS/activation-$2.out" 2>&1 &
-    activation=$!
-}
-
-# The VPN goes on to its unreachable gateway: it is stopped once the secrets
-# are checked.
-deactivate() {
-    nmcli connection down "$1" >/dev/null 2>&1 || true
-    wait "$activation" || true
-}
-
 vpn_secret_of() {
     secret-tool lookup connection-uuid "$1" setting-name vpn setting-key "$2" || true
 }
@@ -66,10 +54,7 @@ click_from_bottom_right() {
     xdotool mousemove $((geometry[X] + geometry[WIDTH] - $2)) $((geometry[Y] + geometry[HEIGHT] - $3)) click 1
 }
 
-step "base profile with a default route"
-nmcli connection add type ethernet con-name "Base e2e" ifname "$TAVRO_SANDBOX_DEVICE" connection.autoconnect no \
-    ipv4.method manual ipv4.addresses 192.0.2.2/24 ipv4.gateway 192.0.2.1 ipv6.method disabled >/dev/null
-nmcli --wait 15 connection up "Base e2e" >/dev/null
+vpn_base_profile
 
 name="Office vpnc e2e"
 xauth="made-up-xauth-e2e-17"

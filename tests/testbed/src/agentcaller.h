@@ -65,9 +65,8 @@ public:
     AgentReply saveSecrets(const NMVariantMapMap &connection, const QDBusObjectPath &path = defaultPath());
     AgentReply deleteSecrets(const NMVariantMapMap &connection, const QDBusObjectPath &path = defaultPath());
 
-    // Waits for a call started above. Longer than the dialog's own 30-second
-    // timer, shorter than NetworkManager's 120 s. A call still open at the
-    // end reads as the error "testbed.Timeout".
+    // Waits for a call started above, shorter than NetworkManager's 120 s.
+    // A call still open at the end reads as the error "testbed.Timeout".
     static AgentReply waitForReply(const QDBusPendingCall &call, int timeoutMs = 45000);
 
     // org.freedesktop.DBus.Peer.Ping to the agent: its answer leaves the agent
