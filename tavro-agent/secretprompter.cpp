@@ -7,6 +7,7 @@
 #include "agentlog.h"
 #include "agentutils.h"
 #include "connectiondump.h"
+#include "secretnotification.h"
 #include "secretprompts.h"
 #include "settingvalues.h"
 #include "tavropassworddialog.h"
@@ -36,6 +37,7 @@ constexpr auto UserCanceled = NetworkManager::SecretAgent::UserCanceled;
 constexpr auto InternalError = NetworkManager::SecretAgent::InternalError;
 constexpr uint RequestNew = NetworkManager::SecretAgent::RequestNew;
 constexpr uint AllowInteraction = NetworkManager::SecretAgent::AllowInteraction;
+constexpr uint UserRequested = NetworkManager::SecretAgent::UserRequested;
 
 // A secret already in the reply (from the keyring) wins over the connection's own.
 QString prefillSecret(const NMVariantMapMap &secretMap, const QString &settingName, const QVariantMap &settingMap, const QString &key)
@@ -68,6 +70,22 @@ TavroPasswordDialog::ConnectionKind enterpriseKind(const NMVariantMapMap &connec
     return type == QLatin1String("802-3-ethernet") ? TavroPasswordDialog::Wired : TavroPasswordDialog::Wireless;
 }
 
+// What the notification calls the connection.
+SecretNotification::ConnectionKind notificationKind(const NMVariantMapMap &connection)
+{
+    const QString type = connectionText(connection, QStringLiteral("type"));
+    if (type == vpnType) {
+        return SecretNotification::Vpn;
+    }
+    if (type == QLatin1String("802-11-wireless")) {
+        return SecretNotification::Wireless;
+    }
+    if (type == QLatin1String("802-3-ethernet")) {
+        return SecretNotification::Wired;
+    }
+    return SecretNotification::Other;
+}
+
 } // namespace
 
 SecretPrompter::SecretPrompter(TavroRequestQueue *requests, QObject *parent)
@@ -79,13 +97,43 @@ SecretPrompter::SecretPrompter(TavroRequestQueue *requests, QObject *parent)
 
 SecretPrompter::~SecretPrompter() = default;
 
-void SecretPrompter::ask(SecretRequest *request)
+void SecretPrompter::ask(SecretRequest *request, When when)
 {
-    m_requests->waitForPrompt(request);
+    // A request the user did not start must not put a window over whatever
+    // they are doing: a notification offers the prompt instead.
+    if (when == When::AtOnce || (request->flags & UserRequested)) {
+        m_requests->waitForPrompt(request);
+        return;
+    }
+    const NotificationText text = SecretNotification::textFor(notificationKind(request->connection), connectionText(request->connection, QStringLiteral("id")));
+    // A child of the request: it is withdrawn when the request goes.
+    auto *notification = new SecretNotification(text, request);
+    request->notification = notification;
+    const auto openPrompt = [this, request, notification] {
+        notification->deleteLater();
+        m_requests->waitForPrompt(request);
+    };
+    connect(notification, &SecretNotification::opened, this, [openPrompt] {
+        agentDebug() << "the notification opens the prompt";
+        openPrompt();
+    });
+    connect(notification, &SecretNotification::unavailable, this, [openPrompt] {
+        agentDebug() << "no notification service that shows actions: the prompt opens at once";
+        openPrompt();
+    });
+    connect(notification, &SecretNotification::dismissed, this, [this, request] {
+        Q_EMIT refused(request, UserCanceled, QStringLiteral("user dismissed the notification"));
+    });
+    agentDebug() << "not started by the user: asks through a notification first";
+    m_requests->waitForUser(request);
+    notification->post();
 }
 
 bool SecretPrompter::cancel(SecretRequest *request)
 {
+    if (request->notification) {
+        request->notification->withdraw();
+    }
     // The dialog's answer is neither stored nor sent.
     if (request->dialog) {
         request->dialog->disconnect(this);

@@ -33,8 +33,12 @@ public:
     explicit SecretPrompter(TavroRequestQueue *requests, QObject *parent = nullptr);
     ~SecretPrompter() override;
 
-    // The request's prompt opens once no other prompt shows.
-    void ask(SecretRequest *request);
+    // When a request's prompt opens (once no other prompt shows). A request
+    // the user did not start first asks through a desktop notification,
+    // unless it is to be asked at once.
+    enum class When { AsFlagsSay, AtOnce };
+
+    void ask(SecretRequest *request, When when = When::AsFlagsSay);
     // Whatever the request shows comes to nothing. True when it ends later,
     // with ended(), once a VPN plugin's auth dialog has gone.
     bool cancel(SecretRequest *request);

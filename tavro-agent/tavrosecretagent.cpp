@@ -20,6 +20,7 @@
 
 #include <gio/gio.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -57,6 +58,14 @@ QString networkSecretLabel(const QString &connectId, const QString &settingName,
 QString noItemText(const QString &settingName, const QString &settingKey)
 {
     return QStringLiteral("the keyring kept no item for ") + settingName + QLatin1Char('/') + settingKey;
+}
+
+// A VPN plugin asks these in the middle of a connection, which waits for the answer.
+bool vpnPluginAsks(const QStringList &hints)
+{
+    return std::any_of(hints.cbegin(), hints.cend(), [](const QString &hint) {
+        return hint.startsWith(QLatin1String("x-vpn-message:")) || hint.startsWith(QLatin1String("x-dynamic-challenge"));
+    });
 }
 
 } // namespace
@@ -462,7 +471,7 @@ void TavroSecretAgent::promptUser(SecretRequest *request)
         finishRequest(request);
         return;
     }
-    m_prompter->ask(request);
+    m_prompter->ask(request, vpnPluginAsks(request->hints) ? SecretPrompter::When::AtOnce : SecretPrompter::When::AsFlagsSay);
 }
 
 // ---------------------------------------------------------------------------
