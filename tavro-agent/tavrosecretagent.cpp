@@ -10,8 +10,6 @@
 #include "networkmanagerwatcher.h"
 #include "secretprompter.h"
 #include "settingvalues.h"
-#include "tavropassworddialog.h"
-#include "vpnauthdialog.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDBusArgument>
