@@ -237,4 +237,10 @@ QVariantMap toReply(const SecretSetting *row, const QVariantMap &flat)
     return reply;
 }
 
+QString wepKeyName(uint index)
+{
+    constexpr uint lastIndex = 3;
+    return index <= lastIndex ? QStringLiteral("wep-key%1").arg(index) : QString();
+}
+
 } // namespace secretsettings

@@ -95,6 +95,9 @@ QVariantMap flattened(const SecretSetting &row, const QVariantMap &setting);
 // list of {"public-key", "preshared-key"} dictionaries (aa{sv}).
 QVariantMap toReply(const SecretSetting *row, const QVariantMap &flat);
 
+// "wep-key0" to "wep-key3" for the WEP key index 0 to 3; empty for any other.
+QString wepKeyName(uint index);
+
 } // namespace secretsettings
 
 #endif // SECRETSETTINGS_H

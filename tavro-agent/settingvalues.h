@@ -30,6 +30,24 @@ std::optional<NMVariantMapList> mapList(const QVariant &value);
 // A D-Bus string; empty for anything else.
 QString text(const QVariant &value);
 
+// A setting's value of this key as text().
+inline QString textOf(const QVariantMap &setting, const QString &key)
+{
+    return text(setting.value(key));
+}
+
+// Whether the setting's value of this key is a D-Bus string.
+inline bool hasText(const QVariantMap &setting, const QString &key)
+{
+    return setting.value(key).userType() == QMetaType::QString;
+}
+
+// A value of the profile's "connection" setting: "uuid", "id" or "type".
+inline QString connectionText(const NMVariantMapMap &connection, const QString &key)
+{
+    return textOf(connection.value(QStringLiteral("connection")), key);
+}
+
 // An unsigned D-Bus integer, or a signed one that is not negative, that fits
 // into a uint.
 std::optional<uint> number(const QVariant &value);

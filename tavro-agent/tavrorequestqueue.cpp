@@ -55,6 +55,12 @@ void TavroRequestQueue::waitForPrompt(SecretRequest *request)
     scheduleNext();
 }
 
+void TavroRequestQueue::waitForUser(SecretRequest *request)
+{
+    request->state = SecretRequest::WaitingForUser;
+    scheduleNext();
+}
+
 void TavroRequestQueue::promptClosed(SecretRequest *request)
 {
     request->state = SecretRequest::Finishing;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+class SecretNotification;
 class TavroPasswordDialog;
 class VpnAuthDialog;
 
@@ -51,6 +52,7 @@ public:
     enum State {
         Queued, // waits for its turn with the keyring
         Running, // has the keyring to itself
+        WaitingForUser, // asks through a notification whether to prompt
         WaitingForPrompt, // waits for the prompt another request shows
         Prompting, // shows its prompt, or prepares it
         Finishing, // stores what the user typed
@@ -87,6 +89,8 @@ public:
     std::function<void(bool accepted)> promptFinished;
     // A VPN plugin's auth dialog while its process runs.
     QPointer<VpnAuthDialog> authDialog;
+    // The notification that offers to open the prompt, while it is up.
+    QPointer<SecretNotification> notification;
 
     QList<PendingStore> pendingStores;
     // The items written so far, by object path.
@@ -118,6 +122,9 @@ public:
     void add(SecretRequest *request);
     // The running request needs the user: promptRequest() tells when it may ask.
     void waitForPrompt(SecretRequest *request);
+    // The running request asks the user whether to prompt at all; it holds
+    // neither the keyring nor the prompt meanwhile.
+    void waitForUser(SecretRequest *request);
     // The request's prompt has closed; the next one may show.
     void promptClosed(SecretRequest *request);
     // The request is answered: it is forgotten, and deleted soon. Also for

@@ -4,33 +4,23 @@
 
 #include "tavrosecretagent.h"
 
+#include "agentlog.h"
 #include "agentutils.h"
 #include "connectiondump.h"
 #include "networkmanagerwatcher.h"
-#include "secretprompts.h"
+#include "secretprompter.h"
 #include "settingvalues.h"
-#include "tavropassworddialog.h"
-#include "vpnauthdialog.h"
 #include "vpnquestion.h"
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMetaType>
-#include <QDebug>
-#include <QLoggingCategory>
 
 #include <gio/gio.h>
 
+#include <algorithm>
 #include <optional>
-
-// Our log lines share this tag (see agentWarning() below).
-// A debug line is built only when debug output is on, as qCDebug() does: some
-// of them copy and mask a whole connection map.
-#define agentDebug()                                                                                                                                           \
-    for (bool agentDebugOn = QLoggingCategory::defaultCategory()->isDebugEnabled(); agentDebugOn; agentDebugOn = false)                                        \
-    qDebug() << "[TavroSecretAgent]"
 
 namespace {
 
@@ -39,32 +29,12 @@ const QString enterpriseSetting = QStringLiteral("802-1x");
 const QString vpnSetting = QStringLiteral("vpn");
 const QString vpnType = QStringLiteral("vpn");
 const QString hiddenSecret = connectiondump::hiddenValue();
-// WPA keys are 8 to 63 characters long.
-const int wpaMinimumLength = 8;
-
-// Our log lines share this tag; keep it in one place so that it cannot drift.
-QDebug agentWarning()
-{
-    return qWarning() << "[TavroSecretAgent]";
-}
 
 // A value read off the wire is taken only in the D-Bus type NetworkManager
 // sends; any other type reads as absent (settingvalues).
-QString textOf(const QVariantMap &setting, const QString &key)
-{
-    return settingvalues::text(setting.value(key));
-}
-
-// A value of the profile's "connection" setting: "uuid", "id" or "type".
-QString connectionText(const NMVariantMapMap &connection, const QString &key)
-{
-    return textOf(connection.value(QStringLiteral("connection")), key);
-}
-
-bool hasText(const QVariantMap &setting, const QString &key)
-{
-    return setting.value(key).userType() == QMetaType::QString;
-}
+using settingvalues::connectionText;
+using settingvalues::hasText;
+using settingvalues::textOf;
 
 std::optional<uint> flagsOf(const QVariantMap &setting, const QString &key)
 {
@@ -83,41 +53,10 @@ QString networkSecretLabel(const QString &connectId, const QString &settingName,
     return QStringLiteral("Network secret for ") + connectId + QLatin1Char('/') + settingName + QLatin1Char('/') + secretKey;
 }
 
-// A secret already in the reply (from the keyring) wins over the connection's own.
-QString prefillSecret(const NMVariantMapMap &secretMap, const QString &settingName, const QVariantMap &settingMap, const QString &key)
-{
-    QString value;
-    const QVariantMap replied = secretMap.value(settingName);
-    if (!replied.isEmpty()) {
-        value = textOf(replied, key);
-    }
-    if (value.isEmpty()) {
-        value = textOf(settingMap, key);
-    }
-    return value;
-}
-
-// A prompt that is not accepted empties the whole reply: that is how the
-// entries learn that the user cancelled.
-bool promptAccepted(bool accepted, NMVariantMapMap &secretMap)
-{
-    if (!accepted) {
-        secretMap.clear();
-    }
-    return accepted;
-}
-
 // A save whose store reported success yet left no item is no success.
 QString noItemText(const QString &settingName, const QString &settingKey)
 {
     return QStringLiteral("the keyring kept no item for ") + settingName + QLatin1Char('/') + settingKey;
-}
-
-// 802.1X also guards wired networks, whose prompt must not speak of Wi-Fi.
-TavroPasswordDialog::ConnectionKind enterpriseKind(const NMVariantMapMap &connection)
-{
-    const QString type = connectionText(connection, QStringLiteral("type"));
-    return type == QLatin1String("802-3-ethernet") ? TavroPasswordDialog::Wired : TavroPasswordDialog::Wireless;
 }
 
 } // namespace
@@ -126,6 +65,7 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     : NetworkManager::SecretAgent(id, capabilities, parent)
     , m_requests(new TavroRequestQueue(this))
     , m_networkManager(new NetworkManagerWatcher(QDBusConnection::systemBus(), this))
+    , m_prompter(new SecretPrompter(m_requests, this))
 {
     // NetworkManager takes VPN data and secrets only as a{ss}; an unregistered
     // type makes Qt drop the whole reply.
@@ -139,7 +79,9 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     wirelessInfo = secretsettings::find(wirelessSecuritySetting);
 
     connect(m_requests, &TavroRequestQueue::runRequest, this, &TavroSecretAgent::runRequest);
-    connect(m_requests, &TavroRequestQueue::promptRequest, this, &TavroSecretAgent::askForSecret);
+    connect(m_prompter, &SecretPrompter::answered, this, &TavroSecretAgent::storeAnswer);
+    connect(m_prompter, &SecretPrompter::refused, this, &TavroSecretAgent::endWithError);
+    connect(m_prompter, &SecretPrompter::ended, this, &TavroSecretAgent::finishRequest);
 
     TavroKeyring::prepare();
 
@@ -227,17 +169,10 @@ void TavroSecretAgent::finishRequest(SecretRequest *request)
 void TavroSecretAgent::cancelRequest(SecretRequest *request)
 {
     // Whatever it waits for, it must come to nothing: the keyring call, or
-    // the dialog, whose answer is neither stored nor sent.
+    // the prompt.
     g_cancellable_cancel(request->cancellable());
-    if (request->dialog) {
-        request->dialog->disconnect(this);
-        request->dialog->hide();
-    }
     replyError(request, AgentCanceled, QStringLiteral("the request was canceled by NetworkManager"));
-    // A VPN plugin's auth dialog is ended first: the request ends once its
-    // process has gone, so that none outlives it.
-    if (request->authDialog) {
-        request->authDialog->cancel();
+    if (m_prompter->cancel(request)) {
         return;
     }
     finishRequest(request);
@@ -532,26 +467,21 @@ void TavroSecretAgent::promptUser(SecretRequest *request)
         finishRequest(request);
         return;
     }
-    m_requests->waitForPrompt(request);
+    m_prompter->ask(request);
 }
 
-void TavroSecretAgent::askForSecret(SecretRequest *request)
+void TavroSecretAgent::askPluginQuestion(SecretRequest *request, const KeyringSearch &found)
 {
-    const NMVariantMapMap &connection = request->connection;
-    const QString connectType = connectionText(connection, QStringLiteral("type"));
-    const SecretSetting *row = secretsettings::find(request->settingName);
-    if (connectType == vpnType) {
-        askSecretForVpn(request);
-    } else if (row && row->prompt == SecretPrompt::Form) {
-        askSecretWithForm(request, *row);
-    } else if (!connection.value(enterpriseSetting).isEmpty()) {
-        askSecretForEnterpriceWireless(request);
-    } else if (!connection.value(wirelessSecuritySetting).isEmpty()) {
-        askSecretForWireless(request);
-    } else {
-        agentWarning() << "can not ask secret for wireless";
-        finishRequest(request);
+    // A saved password is no answer to a one-time code: the keyring never
+    // answers the plugin's question on its own, it only tells the auth
+    // dialog what is saved. The connection waits for the answer, so the
+    // question is asked at once.
+    if (!(request->flags & AllowInteraction)) {
+        endWithError(request, NoSecrets, QStringLiteral("the VPN plugin asks the user, who may not be asked now"));
+        return;
     }
+    getSecretFromKeyring(found.secrets, request->settingName, vpnType, request->secretMap);
+    m_prompter->ask(request, SecretPrompter::When::AtOnce);
 }
 
 // ---------------------------------------------------------------------------
@@ -724,12 +654,6 @@ void TavroSecretAgent::saveSecretForVpn(SecretRequest *request, QVariantMap &vpn
     }
 }
 
-QStringList TavroSecretAgent::getVpnPassword(QVariantMap &vpnMap)
-{
-    const auto secret = settingvalues::vpnSecret(vpnMap.value(QStringLiteral("secrets")));
-    return secret ? QStringList { secret->key, secret->value } : QStringList();
-}
-
 QString TavroSecretAgent::getVpnDataItemByKey(QVariantMap &vpnMap, QString key)
 {
     const NMStringMap items = settingvalues::vpnDataItems(vpnMap.value(QStringLiteral("data")));
@@ -745,510 +669,52 @@ QString TavroSecretAgent::getVpnDataItemByKey(QVariantMap &vpnMap, QString key)
 }
 
 // ---------------------------------------------------------------------------
-// Prompting
+// Answered prompts
 
-void TavroSecretAgent::showPrompt(SecretRequest *request, TavroPasswordDialog *dialog, std::function<void(bool accepted)> finished)
+void TavroSecretAgent::storeAnswer(SecretRequest *request, const QStringList &typedKeys)
 {
-    // Without these the user would take a retry for a first ask, or not
-    // know that the router's button would do.
-    if (request->flags & RequestNew) {
-        dialog->addNotice(SecretPrompts::refusedNotice(connectionText(request->connection, QStringLiteral("id"))));
+    const NMVariantMapMap &connection = request->connection;
+    const QString &settingName = request->settingName;
+    QString connectId = connectionText(connection, QStringLiteral("id"));
+    QString connectUuid = connectionText(connection, QStringLiteral("uuid"));
+    const SecretSetting *row = secretsettings::find(settingName);
+    if (VpnQuestion::of(settingName, request->hints)) {
+        // The answer to the plugin's question is for this attempt only; the saved secrets stay as they are.
+    } else if (connectionText(connection, QStringLiteral("type")) == vpnType) {
+        QVariantMap newVpnSetingMap = request->secretMap.value(vpnSetting);
+        saveSecretForVpn(request, newVpnSetingMap, connectId, connectUuid);
+    } else if (row && row->prompt == SecretPrompt::Form) {
+        saveTypedSecrets(request, *row, typedKeys, connectId, connectUuid);
+    } else if (!connection.value(enterpriseSetting).isEmpty()) {
+        QVariantMap newSecurityMap = request->secretMap.value(settingName);
+        saveEverySecret(request, *enterpriceInfo, newSecurityMap, connectId, connectUuid);
+    } else {
+        QVariantMap newSecurityMap = request->secretMap.value(wirelessSecuritySetting);
+        saveWirelessSecret(request, newSecurityMap, connectId, connectUuid);
     }
-    if ((request->flags & WPS_PBC_ACTIVE) && request->settingName == wirelessSecuritySetting) {
-        dialog->addNotice(SecretPrompts::wpsNotice());
+    storeAndAnswer(request);
+}
+
+void TavroSecretAgent::saveTypedSecrets(
+    SecretRequest *request, const SecretSetting &row, const QStringList &typedKeys, QString &connectId, QString &connectUuid)
+{
+    const QString &settingName = request->settingName;
+    const QVariantMap setting = secretsettings::flattened(row, request->connection.value(settingName));
+    const QVariantMap answer = secretsettings::flattened(row, request->secretMap.value(settingName));
+    QVariantMap withAnswers = setting;
+    for (const QString &typed : typedKeys) {
+        withAnswers.insert(typed, answer.value(typed));
     }
-    request->dialog = dialog;
-    // Shown without a nested event loop: the answer continues the request.
-    connect(dialog, &QDialog::finished, this, [this, request, dialog, finished](int result) {
-        dialog->disconnect(this);
-        dialog->deleteLater();
-        request->dialog.clear();
-        m_requests->promptClosed(request);
-        finished(result == QDialog::Accepted);
-    });
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    for (const QString &typed : typedKeys) {
+        const auto key = secretsettings::keyNamed(row, typed);
+        if (key && flagsOf(setting, key->flagsKey) == uint(POLICY_AGENT_OWNED)) {
+            QString secretKey = key->key;
+            saveConnectSecret(request, withAnswers, settingName, secretKey, connectId, connectUuid);
+        }
+    }
 }
 
 void TavroSecretAgent::storeAndAnswer(SecretRequest *request)
 {
     storePending(request, [this, request] { finishRequest(request); });
-}
-
-// ---------------------------------------------------------------------------
-// Wireless prompting
-
-void TavroSecretAgent::askSecretForWireless(SecretRequest *request)
-{
-    const NMVariantMapMap &connection = request->connection;
-    const QString &settingName = request->settingName;
-    agentDebug() << "askSecretForWireless connection" << connectiondump::loggable(connection);
-
-    QVariantMap wirelessSecurityMap = connection.value(settingName);
-    if (!hasText(wirelessSecurityMap, QStringLiteral("key-mgmt"))) {
-        endWithError(request, InvalidConnection, QStringLiteral("can not get wireless secret type."));
-        return;
-    }
-    const QString secretType = textOf(wirelessSecurityMap, QStringLiteral("key-mgmt"));
-    const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    const QString connectId = textOf(connectMap, QStringLiteral("id"));
-
-    const Continuation then = [this, request, connectMap, connectId] {
-        if (request->secretMap.isEmpty()) {
-            endWithError(request, UserCanceled, QStringLiteral("user cancel get wireless secret"));
-            return;
-        }
-        QVariantMap newSecurityMap = request->secretMap.value(wirelessSecuritySetting);
-        QString id = connectId;
-        QString connectUuid = textOf(connectMap, QStringLiteral("uuid"));
-        saveWirelessSecret(request, newSecurityMap, id, connectUuid);
-        storeAndAnswer(request);
-    };
-
-    if (secretType == QLatin1String("wpa-psk") || secretType == QLatin1String("sae")) {
-        askSecretForPassword(request, wirelessSecurityMap, QStringLiteral("psk"), settingName, connectId, wpaMinimumLength, then);
-    } else if (secretType == QLatin1String("none") || secretType == QLatin1String("passphrase")) {
-        askSecretForWep(request, wirelessSecurityMap, settingName, connectId, then);
-    } else if (secretType == QLatin1String("ieee8021x")) {
-        askSecretForLeap(request, wirelessSecurityMap, settingName, connectId, then);
-    } else {
-        endWithError(request, InvalidConnection, QStringLiteral("the secret type") + secretType + QStringLiteral("is undefined"));
-    }
-}
-
-void TavroSecretAgent::askSecretForPassword(SecretRequest *request,
-                                            QVariantMap &securityMap,
-                                            QString passwordKey,
-                                            const QString &settingName,
-                                            QString connectionID,
-                                            int minimumLength,
-                                            Continuation then)
-{
-    const QString secretValue = prefillSecret(request->secretMap, settingName, securityMap, passwordKey);
-    auto *pwdDialog = new TavroPasswordDialog(QString(), connectionID, nullptr);
-    pwdDialog->setPasswordMinimumLength(minimumLength);
-    pwdDialog->setPassword(secretValue);
-    showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, passwordKey, settingName, then](bool accepted) {
-        if (promptAccepted(accepted, request->secretMap)) {
-            QVariantMap newSecurityMap = securityMap;
-            newSecurityMap.insert(passwordKey, pwdDialog->getPassword());
-            request->secretMap.insert(settingName, newSecurityMap);
-            agentDebug() << "password:" << hiddenSecret;
-        }
-        then();
-    });
-}
-
-void TavroSecretAgent::askSecretForWep(
-    SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then)
-{
-    const uint wepId = settingvalues::numberOr0(wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx")));
-    const QString wepKey = getWepKeyFromId(wepId);
-    if (wepKey.isEmpty()) {
-        agentWarning() << "the wep key is invalide.";
-        then();
-        return;
-    }
-    // WEP keys are 5 or 13 characters long.
-    askSecretForPassword(request, wirelessSecurityMap, wepKey, settingName, connectionID, 1, then);
-}
-
-void TavroSecretAgent::askSecretForLeap(
-    SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then)
-{
-    const QString leapUserName = textOf(wirelessSecurityMap, QStringLiteral("leap-username"));
-    const uint leapPasswordFlag = settingvalues::numberOr0(wirelessSecurityMap.value(QStringLiteral("leap-password-flags")));
-    const QString leapPassword = prefillSecret(request->secretMap, settingName, wirelessSecurityMap, QStringLiteral("leap-password"));
-
-    auto *pwdDialog = new TavroPasswordDialog(QStringLiteral("userAndPwd"), connectionID, nullptr);
-    pwdDialog->setUserName(leapUserName);
-    pwdDialog->setPassword(leapPassword);
-    showPrompt(request, pwdDialog, [request, pwdDialog, leapPasswordFlag, settingName, then](bool accepted) {
-        if (promptAccepted(accepted, request->secretMap)) {
-            const QString userName = pwdDialog->getUserName();
-            const QVariantMap leapMap {
-                { QStringLiteral("leap-password"), pwdDialog->getPassword() },
-                { QStringLiteral("leap-password-flags"), leapPasswordFlag },
-                { QStringLiteral("leap-username"), userName },
-            };
-            request->secretMap.insert(settingName, leapMap);
-            agentDebug() << "password:" << hiddenSecret << userName;
-        }
-        then();
-    });
-}
-
-// ---------------------------------------------------------------------------
-// 802.1X prompting
-
-void TavroSecretAgent::askSecretForEnterpriceWireless(SecretRequest *request)
-{
-    const NMVariantMapMap &connection = request->connection;
-    const QString &settingName = request->settingName;
-    agentDebug() << "askSecretForEnterpriceWireless connection" << connectiondump::loggable(connection);
-
-    const QVariantMap enterpriceSecurityMap = connection.value(settingName);
-    // NetworkManager sends a string list; a lone string is taken as well.
-    const QVariant eap = enterpriceSecurityMap.value(QStringLiteral("eap"));
-    if (eap.userType() != QMetaType::QStringList && eap.userType() != QMetaType::QString) {
-        endWithError(request, InvalidConnection, QStringLiteral("can not get enterprice secret type."));
-        return;
-    }
-    // One method only is recognised: a list of several reads as empty.
-    const QStringList methods = settingvalues::stringList(eap);
-    const QString secretType = methods.size() == 1 ? methods.constFirst() : QString();
-    const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    const QString connectId = textOf(connectMap, QStringLiteral("id"));
-
-    const Continuation then = [this, request, connectMap, connectId, settingName] {
-        if (request->secretMap.isEmpty()) {
-            endWithError(request, UserCanceled, QStringLiteral("user cancel get enterprice wireless secret"));
-            return;
-        }
-        QVariantMap newSecurityMap = request->secretMap.value(settingName);
-        QString id = connectId;
-        QString connectUuid = textOf(connectMap, QStringLiteral("uuid"));
-        saveEverySecret(request, *enterpriceInfo, newSecurityMap, id, connectUuid);
-        storeAndAnswer(request);
-    };
-
-    if (secretType == QLatin1String("tls")) {
-        askSecretForTls(request, enterpriceSecurityMap, settingName, connectId, then);
-    } else {
-        askSecretWithIdentityAndPassword(request, enterpriceSecurityMap, QStringLiteral("identity"), QStringLiteral("password"), settingName, connectId, then);
-    }
-}
-
-void TavroSecretAgent::askSecretForTls(SecretRequest *request, QVariantMap securityMap, const QString &settingName, QString connectionID, Continuation then)
-{
-    agentDebug() << "tls security map" << connectiondump::loggable(securityMap);
-
-    const QString identity = textOf(securityMap, QStringLiteral("identity"));
-    QString domain;
-    if (hasText(securityMap, QStringLiteral("domain-suffix-match"))) {
-        domain = textOf(securityMap, QStringLiteral("domain-suffix-match"));
-        agentDebug() << "domain match" << domain;
-    }
-    const QString password = prefillSecret(request->secretMap, settingName, securityMap, QStringLiteral("private-key-password"));
-
-    auto *pwdDialog = new TavroPasswordDialog(QStringLiteral("tls"), connectionID, nullptr);
-    pwdDialog->setConnectionKind(enterpriseKind(request->connection));
-    pwdDialog->setUserName(identity);
-    pwdDialog->setPassword(password);
-    showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, domain, settingName, then](bool accepted) {
-        if (promptAccepted(accepted, request->secretMap)) {
-            const QString newIdentity = pwdDialog->getUserName();
-            QVariantMap newSecurityMap = securityMap;
-            newSecurityMap.insert(QStringLiteral("identity"), newIdentity);
-            newSecurityMap.insert(QStringLiteral("private-key-password"), pwdDialog->getPassword());
-            newSecurityMap.insert(QStringLiteral("domain-suffix-match"), domain);
-            request->secretMap.insert(settingName, newSecurityMap);
-            agentDebug() << "tls password:" << hiddenSecret << newIdentity << domain;
-        }
-        then();
-    });
-}
-
-void TavroSecretAgent::askSecretWithIdentityAndPassword(
-    SecretRequest *request, QVariantMap securityMap, QString userKey, QString passwordKey, const QString &settingName, QString connectionID, Continuation then)
-{
-    const QString userName = textOf(securityMap, userKey);
-    const QString password = prefillSecret(request->secretMap, settingName, securityMap, passwordKey);
-
-    auto *pwdDialog = new TavroPasswordDialog(QStringLiteral("userAndPwd"), connectionID, nullptr);
-    pwdDialog->setConnectionKind(enterpriseKind(request->connection));
-    pwdDialog->setUserName(userName);
-    pwdDialog->setPassword(password);
-    showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, userKey, passwordKey, settingName, then](bool accepted) {
-        if (promptAccepted(accepted, request->secretMap)) {
-            const QString newUserName = pwdDialog->getUserName();
-            QVariantMap newSecurityMap = securityMap;
-            newSecurityMap.insert(userKey, newUserName);
-            newSecurityMap.insert(passwordKey, pwdDialog->getPassword());
-            request->secretMap.insert(settingName, newSecurityMap);
-            agentDebug() << "password:" << hiddenSecret << newUserName;
-        }
-        then();
-    });
-}
-
-// ---------------------------------------------------------------------------
-// Form prompting
-
-void TavroSecretAgent::askSecretWithForm(SecretRequest *request, const SecretSetting &row)
-{
-    const NMVariantMapMap &connection = request->connection;
-    const QString &settingName = request->settingName;
-    agentDebug() << "askSecretWithForm connection" << connectiondump::loggable(connection);
-
-    const QVariantMap setting = secretsettings::flattened(row, connection.value(settingName));
-    const QVariantMap replied = secretsettings::flattened(row, request->secretMap.value(settingName));
-    const QList<secretsettings::SettingKey> keys = SecretPrompts::keysToAsk(row, request->hints);
-    // A secret the keyring gave wins over the connection's own.
-    QVariantMap prefill;
-    for (const secretsettings::SettingKey &key : keys) {
-        const QString stored = textOf(replied, key.key);
-        prefill.insert(key.key, stored.isEmpty() ? textOf(setting, key.key) : stored);
-    }
-    const QString connectId = connectionText(connection, QStringLiteral("id"));
-    auto *pwdDialog = new TavroPasswordDialog(SecretPrompts::form(row, keys, connectId, setting, prefill), connectId, nullptr);
-    const SecretSetting *answeredRow = &row;
-    showPrompt(request, pwdDialog, [this, request, pwdDialog, answeredRow, setting, replied, settingName](bool accepted) {
-        if (!accepted) {
-            endWithError(request, UserCanceled, QStringLiteral("user cancel get ") + settingName + QStringLiteral(" secret"));
-            return;
-        }
-        // The keyring's other secrets of the setting go along.
-        QVariantMap answered = replied;
-        QVariantMap withAnswers = setting;
-        const QMap<QString, QString> values = pwdDialog->fieldValues();
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            answered.insert(it.key(), it.value());
-            withAnswers.insert(it.key(), it.value());
-        }
-        request->secretMap.insert(settingName, secretsettings::toReply(answeredRow, answered));
-        agentDebug() << "answered" << values.keys();
-
-        QString connectId = connectionText(request->connection, QStringLiteral("id"));
-        QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            const auto key = secretsettings::keyNamed(*answeredRow, it.key());
-            if (key && flagsOf(setting, key->flagsKey) == uint(POLICY_AGENT_OWNED)) {
-                QString secretKey = key->key;
-                saveConnectSecret(request, withAnswers, settingName, secretKey, connectId, connectUuid);
-            }
-        }
-        storeAndAnswer(request);
-    });
-}
-
-// ---------------------------------------------------------------------------
-// VPN prompting
-
-namespace {
-
-// What is known of a VPN's secrets: the profile's own, and over them what the keyring gave.
-NMStringMap knownVpnSecrets(const NMVariantMapMap &secretMap, const QVariantMap &vpnSetingMap)
-{
-    NMStringMap known = settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets")));
-    const NMStringMap stored = settingvalues::vpnSecrets(secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        known.insert(it.key(), it.value());
-    }
-    return known;
-}
-
-// The secrets whose "<key>-flags" in the VPN data make them the user's to
-// give: agent-owned or not saved, and needed.
-QStringList userVpnSecretKeys(const QVariant &data)
-{
-    const QString suffix = QStringLiteral("-flags");
-    const NMStringMap items = settingvalues::vpnDataItems(data);
-    QStringList keys;
-    for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        if (!it.key().endsWith(suffix) || it.key().size() == suffix.size()) {
-            continue;
-        }
-        bool isNumber = false;
-        const uint flags = it.value().toUInt(&isNumber);
-        if (isNumber && (flags & (POLICY_AGENT_OWNED | POLICY_NOT_SAVED)) && !(flags & POLICY_NOT_REQUIRED)) {
-            keys.append(it.key().chopped(suffix.size()));
-        }
-    }
-    return keys;
-}
-
-} // namespace
-
-void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
-{
-    const QVariantMap vpnSetingMap = request->connection.value(vpnSetting);
-    if (vpnSetingMap.isEmpty()) {
-        endWithError(request, InvalidConnection, QStringLiteral("the VPN map of connection is invalide"));
-        return;
-    }
-    // The plugin knows its secrets and what to call them; our own prompt is
-    // for a VPN whose plugin is not installed.
-    const std::optional<VpnPlugin> plugin = VpnAuthDialog::findPlugin(textOf(vpnSetingMap, QStringLiteral("service-type")));
-    if (plugin) {
-        runVpnAuthDialog(request, *plugin, vpnSetingMap);
-    } else {
-        askVpnSecretsGeneric(request, vpnSetingMap);
-    }
-}
-
-void TavroSecretAgent::askVpnSecretsGeneric(SecretRequest *request, const QVariantMap &vpnSetingMap)
-{
-    if (const std::optional<VpnQuestion> question = VpnQuestion::of(request->settingName, request->hints)) {
-        askVpnQuestionForm(request, *question, vpnSetingMap);
-        return;
-    }
-    const NMStringMap known = knownVpnSecrets(request->secretMap, vpnSetingMap);
-    QStringList keys = userVpnSecretKeys(vpnSetingMap.value(QStringLiteral("data")));
-    if (keys.isEmpty()) {
-        // Nothing marked: the secret the keyring or the profile names, else
-        // NetworkManager's usual VPN password key.
-        QVariantMap vpnSecretMap = request->secretMap.value(vpnSetting);
-        QStringList vpnSecret = getVpnPassword(vpnSecretMap);
-        if (vpnSecret.size() < 2) {
-            QVariantMap ownSetting = vpnSetingMap;
-            vpnSecret = getVpnPassword(ownSetting);
-        }
-        keys.append(vpnSecret.size() < 2 ? QStringLiteral("password") : vpnSecret.at(0));
-    }
-    DialogForm form;
-    for (const QString &key : qAsConst(keys)) {
-        // The usual key keeps the word the password dialog shows for it, in the user's language.
-        const QString label = key == QLatin1String("password") ? QCoreApplication::translate("TavroPasswordDialog", "password") : key;
-        form.fields.append({ key, label, known.value(key), true, QString() });
-    }
-
-    auto *pwdDialog = new TavroPasswordDialog(form, connectionText(request->connection, QStringLiteral("id")), nullptr);
-    pwdDialog->setConnectionKind(TavroPasswordDialog::Vpn);
-    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap](bool accepted) {
-        if (!accepted) {
-            endWithError(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
-            return;
-        }
-        // The keyring's other secrets of this VPN go along unchanged.
-        NMStringMap secrets = settingvalues::vpnSecrets(request->secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
-        const QMap<QString, QString> typed = pwdDialog->fieldValues();
-        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
-            secrets.insert(it.key(), it.value());
-        }
-        answerVpn(request, vpnSetingMap, secrets);
-    });
-}
-
-void TavroSecretAgent::runVpnAuthDialog(SecretRequest *request, const VpnPlugin &plugin, const QVariantMap &vpnSetingMap)
-{
-    VpnAuthInput input;
-    input.uuid = connectionText(request->connection, QStringLiteral("uuid"));
-    input.name = connectionText(request->connection, QStringLiteral("id"));
-    input.data = settingvalues::vpnDataItems(vpnSetingMap.value(QStringLiteral("data")));
-    input.secrets = knownVpnSecrets(request->secretMap, vpnSetingMap);
-    input.hints = request->hints;
-    input.allowInteraction = request->flags & AllowInteraction;
-    input.requestNew = request->flags & RequestNew;
-
-    // A child of the request: a request that goes takes its process along.
-    auto *authDialog = new VpnAuthDialog(plugin, request);
-    request->authDialog = authDialog;
-    connect(authDialog, &VpnAuthDialog::finished, this, [this, request, authDialog, vpnSetingMap](VpnAuthDialog::Outcome outcome) {
-        request->authDialog.clear();
-        authDialog->deleteLater();
-        agentDebug() << "VPN auth dialog" << authDialog->program() << "ended:" << authDialog->exitDescription() << "after" << authDialog->runTimeMs() << "ms";
-        switch (outcome) {
-        case VpnAuthDialog::Described:
-            askVpnPluginForm(request, authDialog->form(), vpnSetingMap);
-            break;
-        case VpnAuthDialog::Answered:
-            answerVpn(request, vpnSetingMap, authDialog->secrets());
-            break;
-        case VpnAuthDialog::UserCanceled:
-            endWithError(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
-            break;
-        case VpnAuthDialog::Failed:
-            endWithError(
-                request,
-                InternalError,
-                QStringLiteral("the VPN auth dialog %1 %2 after %3 ms").arg(authDialog->program(), authDialog->explanation()).arg(authDialog->runTimeMs()));
-            break;
-        case VpnAuthDialog::Canceled:
-            finishRequest(request);
-            break;
-        }
-    });
-    agentDebug() << "VPN auth dialog" << plugin.authDialog << (plugin.externalUi ? "describes the secrets" : "asks in its own window");
-    authDialog->start(input);
-}
-
-void TavroSecretAgent::askVpnPluginForm(SecretRequest *request, const VpnAuthForm &form, const QVariantMap &vpnSetingMap)
-{
-    const std::optional<VpnQuestion> question = VpnQuestion::of(request->settingName, request->hints);
-    // Every secret the plugin gave a value goes along, asked or not.
-    NMStringMap given;
-    DialogForm dialogForm { form.title, form.description, {} };
-    bool asksQuestion = false;
-    for (const VpnSecretEntry &entry : form.entries) {
-        if (entry.shouldAsk) {
-            // The saved password in the field of a one-time code would go
-            // to the server as the code with one press of Connect.
-            const bool answersQuestion = question && question->asks(entry.key);
-            asksQuestion = asksQuestion || answersQuestion;
-            dialogForm.fields.append({ entry.key, entry.label, answersQuestion ? QString() : entry.value, entry.isSecret, QString() });
-        } else if (!entry.value.isEmpty()) {
-            given.insert(entry.key, entry.value);
-        }
-    }
-    // An auth dialog that does not read the question (a challenge, for the
-    // older plugins) leaves it to our own form: the plugin asks, the user answers.
-    if (question && !asksQuestion) {
-        askVpnQuestionForm(request, *question, vpnSetingMap);
-        return;
-    }
-    if (dialogForm.fields.isEmpty()) {
-        answerVpn(request, vpnSetingMap, given);
-        return;
-    }
-
-    auto *pwdDialog = new TavroPasswordDialog(dialogForm, connectionText(request->connection, QStringLiteral("id")), nullptr);
-    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap, given](bool accepted) {
-        if (!accepted) {
-            endWithError(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
-            return;
-        }
-        NMStringMap secrets = given;
-        const QMap<QString, QString> typed = pwdDialog->fieldValues();
-        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
-            if (!it.value().isEmpty()) {
-                secrets.insert(it.key(), it.value());
-            }
-        }
-        answerVpn(request, vpnSetingMap, secrets);
-    });
-}
-
-void TavroSecretAgent::askVpnQuestionForm(SecretRequest *request, const VpnQuestion &question, const QVariantMap &vpnSetingMap)
-{
-    const QString connectId = connectionText(request->connection, QStringLiteral("id"));
-    auto *pwdDialog = new TavroPasswordDialog(question.form(connectId), connectId, nullptr);
-    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap](bool accepted) {
-        if (!accepted) {
-            endWithError(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
-            return;
-        }
-        answerVpn(request, vpnSetingMap, pwdDialog->fieldValues());
-    });
-}
-
-void TavroSecretAgent::askPluginQuestion(SecretRequest *request, const KeyringSearch &found)
-{
-    // A saved password is no answer to a one-time code: the keyring never
-    // answers the plugin's question on its own, it only tells the auth
-    // dialog what is saved.
-    if (!(request->flags & AllowInteraction)) {
-        endWithError(request, NoSecrets, QStringLiteral("the VPN plugin asks the user, who may not be asked now"));
-        return;
-    }
-    getSecretFromKeyring(found.secrets, request->settingName, vpnType, request->secretMap);
-    m_requests->waitForPrompt(request);
-}
-
-void TavroSecretAgent::answerVpn(SecretRequest *request, const QVariantMap &vpnSetingMap, const NMStringMap &secrets)
-{
-    QVariantMap newVpnSetingMap = vpnSetingMap;
-    newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(secrets));
-    request->secretMap.insert(vpnSetting, newVpnSetingMap);
-    // The answer to the plugin's question is for this attempt only; the saved secrets stay as they are.
-    if (VpnQuestion::of(request->settingName, request->hints)) {
-        storeAndAnswer(request);
-        return;
-    }
-
-    QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
-    QString connectId = connectionText(request->connection, QStringLiteral("id"));
-    saveSecretForVpn(request, newVpnSetingMap, connectId, connectUuid);
-    agentDebug() << "vpn password:" << hiddenSecret;
-    storeAndAnswer(request);
 }

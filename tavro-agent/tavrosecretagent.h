@@ -16,10 +16,7 @@
 #include <functional>
 
 class NetworkManagerWatcher;
-class TavroPasswordDialog;
-struct VpnAuthForm;
-struct VpnPlugin;
-class VpnQuestion;
+class SecretPrompter;
 
 // NetworkManager's secret agent: answers its secret requests from the user's
 // keyring or by asking the user, and keeps agent-owned secrets in the keyring.
@@ -72,7 +69,8 @@ private:
     bool hintIsFind(const QList<KeyringSecret> &secrets, const QStringList &hints);
     // Takes the request to the user, when the flags allow that at all.
     void promptUser(SecretRequest *request);
-    void askForSecret(SecretRequest *request);
+    // A VPN plugin's question during the connection is asked, whatever the keyring holds.
+    void askPluginQuestion(SecretRequest *request, const KeyringSearch &found);
 
     // Every secret setting of a connection that is not a VPN, as the table has them.
     void saveSecretForWireless(SecretRequest *request, const NMVariantMapMap &connection, QString &connectId, QString &connectUuid);
@@ -88,53 +86,14 @@ private:
     QString getWepKeyFromId(uint wepId);
 
     void saveSecretForVpn(SecretRequest *request, QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid);
-    QStringList getVpnPassword(QVariantMap &vpnMap);
     QString getVpnDataItemByKey(QVariantMap &vpnMap, QString key);
 
-    // Shows the request's dialog, which the request owns from now on;
-    // `finished` runs when it closes, while the dialog can still be read.
-    void showPrompt(SecretRequest *request, TavroPasswordDialog *dialog, std::function<void(bool accepted)> finished);
-    // The answered setting's agent-owned secrets are stored, then the typed
-    // secrets go to NetworkManager.
+    // The prompt's answer is in the reply: its agent-owned secrets are stored,
+    // then it goes to NetworkManager.
+    void storeAnswer(SecretRequest *request, const QStringList &typedKeys);
+    // A form's typed secrets that the connection marks agent-owned.
+    void saveTypedSecrets(SecretRequest *request, const SecretSetting &row, const QStringList &typedKeys, QString &connectId, QString &connectUuid);
     void storeAndAnswer(SecretRequest *request);
-
-    void askSecretForWireless(SecretRequest *request);
-    void askSecretForPassword(SecretRequest *request,
-                              QVariantMap &securityMap,
-                              QString passwordKey,
-                              const QString &settingName,
-                              QString connectionID,
-                              int minimumLength,
-                              Continuation then);
-    void askSecretForWep(SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then);
-    void askSecretForLeap(SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then);
-
-    void askSecretForEnterpriceWireless(SecretRequest *request);
-    void askSecretForTls(SecretRequest *request, QVariantMap securityMap, const QString &settingName, QString connectionID, Continuation then);
-    void askSecretWithIdentityAndPassword(SecretRequest *request,
-                                          QVariantMap securityMap,
-                                          QString userKey,
-                                          QString passwordKey,
-                                          const QString &settingName,
-                                          QString connectionID,
-                                          Continuation then);
-
-    void askSecretForVpn(SecretRequest *request);
-    // Without a plugin: our own prompt for every secret the data marks as
-    // the user's.
-    void askVpnSecretsGeneric(SecretRequest *request, const QVariantMap &vpnSetingMap);
-    // The plugin's auth dialog; the request ends or prompts once its process is gone.
-    void runVpnAuthDialog(SecretRequest *request, const VpnPlugin &plugin, const QVariantMap &vpnSetingMap);
-    void askVpnPluginForm(SecretRequest *request, const VpnAuthForm &form, const QVariantMap &vpnSetingMap);
-    void askVpnQuestionForm(SecretRequest *request, const VpnQuestion &question, const QVariantMap &vpnSetingMap);
-    // A VPN plugin's question during the connection is asked, whatever the keyring holds.
-    void askPluginQuestion(SecretRequest *request, const KeyringSearch &found);
-    // The VPN setting with these secrets goes to NetworkManager; the agent-owned ones into the keyring,
-    // unless they answer a plugin's question.
-    void answerVpn(SecretRequest *request, const QVariantMap &vpnSetingMap, const NMStringMap &secrets);
-
-    // Mobile broadband, DSL, WireGuard, MACsec: a form of the keys asked for.
-    void askSecretWithForm(SecretRequest *request, const SecretSetting &row);
 
     // Their rows of the secret settings' table.
     const SecretSetting *enterpriceInfo = nullptr;
@@ -143,6 +102,8 @@ private:
     TavroRequestQueue *m_requests = nullptr;
     // Who may call: NetworkManager's name owner, running as root.
     NetworkManagerWatcher *m_networkManager = nullptr;
+    // How a request asks the user.
+    SecretPrompter *m_prompter = nullptr;
 };
 
 #endif // TAVROSECRETAGENT_H

@@ -94,6 +94,20 @@ const QHash<QString, FormTexts> formTextsByLanguage {
         QStringLiteral("Büro 的密码未被接受") } },
 };
 
+// The notification of a Wi-Fi request the user did not start, for the
+// network "Büro": its summary, body and action.
+const QHash<QString, QStringList> notificationByLanguage {
+    { QStringLiteral("de"),
+      { QStringLiteral("Das WLAN „Büro“ braucht ein Passwort"),
+        QStringLiteral("Die Verbindung wurde automatisch gestartet, nicht von Ihnen. Antworten Sie, um sie herzustellen, oder verwerfen Sie diese "
+                       "Meldung, um nicht zu verbinden."),
+        QStringLiteral("Passwort eingeben") } },
+    { QStringLiteral("zh"),
+      { QStringLiteral("Wi-Fi 网络“Büro”需要密码"),
+        QStringLiteral("此连接是自动启动的，并非由您发起。回应即可连接，关闭此通知则不连接。"),
+        QStringLiteral("输入密码") } },
+};
+
 // The picture of the prompt the current row shows, in the build folder.
 void saveScreenshot(QWidget *dialog)
 {
@@ -117,6 +131,7 @@ private Q_SLOTS:
     void prompts();
     void formPrompts_data();
     void formPrompts();
+    void notification();
     void cleanupTestCase();
 
 private:
@@ -248,6 +263,27 @@ void TestTranslations::formPrompts()
     for (const QString &text : texts) {
         QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" not in ") + shown.join(QLatin1Char('|'))));
     }
+}
+
+void TestTranslations::notification()
+{
+    NotificationService service;
+    QVERIFY(service.isServing());
+    const NMVariantMapMap profile =
+        connectionProfile(newUuid(),
+                          QStringLiteral("Büro"),
+                          QStringLiteral("802-11-wireless"),
+                          { { QStringLiteral("802-11-wireless-security"), { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") } } } });
+    const QDBusPendingCall call =
+        m_networkManager->getSecretsAsync(profile, QStringLiteral("802-11-wireless-security"), {}, NetworkManager::SecretAgent::AllowInteraction);
+    QVERIFY(service.waitForPosted());
+    const PostedNotification posted = service.posted().constFirst();
+    const QStringList expected = notificationByLanguage.value(language());
+    QCOMPARE((QStringList { posted.summary, posted.body, posted.actions.value(1) }), expected);
+
+    // Declined, the request ends.
+    service.closeByUser(posted.id);
+    QCOMPARE(AgentCaller::waitForReply(call).errorName, userCanceled);
 }
 
 TAVRO_TESTBED_MAIN(TestTranslations)

@@ -7,8 +7,8 @@
 
 // Everything a test on the test bed uses: private buses and keyring
 // (TAVRO_TESTBED_MAIN), NetworkManager's side of the agent's D-Bus interface,
-// the in-process agent registered with it, a bus monitor, the keyring, the
-// log, the password dialog and the real program.
+// the in-process agent registered with it, a desktop notification service, a
+// bus monitor, the keyring, the log, the password dialog and the real program.
 #include "agentcaller.h"
 #include "agentprocess.h"
 #include "busmonitor.h"
@@ -18,6 +18,7 @@
 #include "lockedcollection.h"
 #include "logcapture.h"
 #include "networkmanagerside.h"
+#include "notificationservice.h"
 #include "passworddialogdriver.h"
 #include "registeredagent.h"
 #include "strangerprocess.h"
