@@ -53,7 +53,8 @@ public:
         Running, // has the keyring to itself
         WaitingForPrompt, // waits for the prompt another request shows
         Prompting, // shows its prompt, or prepares it
-        Finishing, // stores what the user typed
+        Finishing, // its prompt has closed
+        WaitingForKeyring, // waits for its turn to store what the user gave
         Done, // answered
     };
 
@@ -82,9 +83,10 @@ public:
     State state = Queued;
     NMVariantMapMap secretMap;
 
-    // The open prompt, and what its answer continues with.
+    // The open prompt.
     QPointer<TavroPasswordDialog> dialog;
-    std::function<void(bool accepted)> promptFinished;
+    // What it does once the keyring is its own again.
+    std::function<void()> keyringTurn;
     // A VPN plugin's auth dialog while its process runs.
     QPointer<VpnAuthDialog> authDialog;
 
@@ -106,7 +108,8 @@ private:
 // NetworkManager's calls in arrival order. One request at a time works with
 // the keyring, so that saves and removals apply in the order they were
 // asked; one request at a time prompts, so that no dialog hides another.
-// A request that waits for the user leaves the keyring to the next one.
+// A request that waits for the user leaves the keyring to the next one, and
+// takes it back in its turn to store the answer.
 class TavroRequestQueue : public QObject
 {
     Q_OBJECT
@@ -120,6 +123,9 @@ public:
     void waitForPrompt(SecretRequest *request);
     // The request's prompt has closed; the next one may show.
     void promptClosed(SecretRequest *request);
+    // The request needs the keyring again, after its prompt: `turn` runs when
+    // no other request uses it, before any request that came later.
+    void waitForKeyring(SecretRequest *request, std::function<void()> turn);
     // The request is answered: it is forgotten, and deleted soon. Also for
     // a request that was never added.
     void finish(SecretRequest *request);

@@ -766,7 +766,13 @@ void TavroSecretAgent::showPrompt(SecretRequest *request, TavroPasswordDialog *d
 
 void TavroSecretAgent::storeAndAnswer(SecretRequest *request)
 {
-    storePending(request, [this, request] { finishRequest(request); });
+    if (request->pendingStores.isEmpty()) {
+        finishRequest(request);
+        return;
+    }
+    // The keyring is one request's at a time: a save or removal of the same
+    // connection that came meanwhile must not meet the store half-way.
+    m_requests->waitForKeyring(request, [this, request] { storePending(request, [this, request] { finishRequest(request); }); });
 }
 
 // ---------------------------------------------------------------------------
