@@ -300,6 +300,10 @@ void TestSaving::savesWirelessAndEnterprise_data()
                                  { QStringLiteral("private-key-password"), QStringLiteral("made-up-not-required") } } } }
         << StoredList { enterpriseSecret(QStringLiteral("pin"), QStringLiteral("made-up-pin")) }
         << QStringList { tag + QStringLiteral("the secret key \"ca-cert-password\" is not contain in security map.") } << QString() << QString();
+    // A bit mask of TLS versions, not the flags of a secret.
+    QTest::newRow("802.1X phase1-auth-flags: no secret")
+        << wifiType << NMVariantMapMap { { enterprise, withKey(peap, QStringLiteral("phase1-auth-flags"), 1u) } }
+        << StoredList { enterpriseSecret(QStringLiteral("password"), QStringLiteral("made-up-8021x-password")) } << QStringList() << QString() << QString();
     QTest::newRow("802.1X beside Wi-Fi security: only 802.1X")
         << wifiType
         << NMVariantMapMap { { enterprise, peap },
