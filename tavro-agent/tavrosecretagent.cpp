@@ -11,6 +11,7 @@
 #include "settingvalues.h"
 #include "tavropassworddialog.h"
 #include "vpnauthdialog.h"
+#include "vpnsecrets.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -68,12 +69,6 @@ bool hasText(const QVariantMap &setting, const QString &key)
 std::optional<uint> flagsOf(const QVariantMap &setting, const QString &key)
 {
     return settingvalues::number(setting.value(key));
-}
-
-// Whether the VPN "data" has an item with this key, without a word in the log.
-bool vpnDataHasKey(const QVariant &data, const QString &key)
-{
-    return settingvalues::vpnDataItems(data).contains(key);
 }
 
 // The label of a Wi-Fi or 802.1X secret's keyring item.
@@ -463,6 +458,10 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
         }
     }
 
+    if (connectType == vpnType && (flags & AllowInteraction)) {
+        askForMissingVpnSecrets(request, found);
+        return;
+    }
     if ((flags & AllowInteraction) && !found.found) {
         agentDebug() << "get secret list is empty";
         promptUser(request);
@@ -482,6 +481,15 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
     } else {
         finishRequest(request);
     }
+}
+
+void TavroSecretAgent::askForMissingVpnSecrets(SecretRequest *request, const KeyringSearch &found)
+{
+    // Whether a stored item answers it all, only the plugin can tell: it knows
+    // which secrets it needs. So it gets the stored ones and names the rest.
+    getSecretFromKeyring(found.secrets, request->settingName, vpnType, request->secretMap);
+    agentDebug() << "vpn secrets: asking for what is missing";
+    m_requests->waitForPrompt(request);
 }
 
 void TavroSecretAgent::getSecretFromKeyring(const QList<KeyringSecret> &secrets, const QString &settingName, QString connectType, NMVariantMapMap &secretMap)
@@ -686,34 +694,36 @@ void TavroSecretAgent::saveSecretForVpn(SecretRequest *request, QVariantMap &vpn
         agentWarning() << text;
         return;
     }
-    const QString passwordFlags = QStringLiteral("password-flags");
     const NMStringMap secrets = settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets")));
+    storeVpnSecrets(request, vpnSetingMap, secrets, {}, connectId, connectUuid);
+    const NMStringMap data = settingvalues::vpnDataItems(vpnSetingMap.value(QStringLiteral("data")));
+    for (const QString &key : vpnsecrets::keptKeys(data, secrets)) {
+        keepStoredSecret(request, vpnSetting, key);
+    }
+}
+
+void TavroSecretAgent::storeVpnSecrets(
+    SecretRequest *request, QVariantMap &vpnSetingMap, const NMStringMap &secrets, const NMStringMap &stored, QString &connectId, QString &connectUuid)
+{
     if (secrets.isEmpty()) {
-        const QString flagsText = getVpnDataItemByKey(vpnSetingMap, passwordFlags);
-        if (flagsText.isEmpty() || flagsText.toInt() != POLICY_AGENT_OWNED) {
-            return;
-        }
-        const QString text = QStringLiteral("the vpn secret is invalid");
-        replyError(request, NoSecrets, text);
-        agentWarning() << text;
         return;
     }
-    const QVariant data = vpnSetingMap.value(QStringLiteral("data"));
+    const NMStringMap data = settingvalues::vpnDataItems(vpnSetingMap.value(QStringLiteral("data")));
     const QString service = textOf(vpnSetingMap, QStringLiteral("service-type"));
     for (auto it = secrets.cbegin(); it != secrets.cend(); ++it) {
-        // A secret's own flags decide. A lone secret without them goes with
-        // the password's flags, which guarded the one VPN secret kept before.
-        const QString ownFlags = it.key() + QStringLiteral("-flags");
-        const bool hasOwnFlags = vpnDataHasKey(data, ownFlags);
-        if (!hasOwnFlags && secrets.size() > 1) {
+        const QString guard = vpnsecrets::storeGuard(data, it.key(), secrets.size());
+        // What the keyring holds already needs no second write.
+        const auto before = stored.constFind(it.key());
+        if (guard.isEmpty() || (before != stored.cend() && before.value() == it.value())) {
             continue;
         }
-        const QString flagsText = getVpnDataItemByKey(vpnSetingMap, hasOwnFlags ? ownFlags : passwordFlags);
-        if (flagsText.isEmpty() || flagsText.toInt() != POLICY_AGENT_OWNED) {
+        const QString flagsText = getVpnDataItemByKey(vpnSetingMap, guard);
+        // An empty secret is no secret: its item goes with the save's prune.
+        if (flagsText.isEmpty() || flagsText.toInt() != POLICY_AGENT_OWNED || it.value().isEmpty()) {
             continue;
         }
         QString secretValue = it.value();
-        QString label = QStringLiteral("VPN") + it.key() + QStringLiteral("secret for") + connectId + service + QStringLiteral("/vpn");
+        QString label = vpnsecrets::itemLabel(it.key(), connectId, service);
         saveOneSecret(request, connectUuid, vpnSetting, it.key(), secretValue, label);
     }
 }
@@ -1027,35 +1037,20 @@ void TavroSecretAgent::askSecretWithForm(SecretRequest *request, const SecretSet
 
 namespace {
 
-// What is known of a VPN's secrets: the profile's own, and over them what the keyring gave.
-NMStringMap knownVpnSecrets(const NMVariantMapMap &secretMap, const QVariantMap &vpnSetingMap)
+NMStringMap vpnData(const QVariantMap &vpnSetingMap)
 {
-    NMStringMap known = settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets")));
-    const NMStringMap stored = settingvalues::vpnSecrets(secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        known.insert(it.key(), it.value());
-    }
-    return known;
+    return settingvalues::vpnDataItems(vpnSetingMap.value(QStringLiteral("data")));
 }
 
-// The secrets whose "<key>-flags" in the VPN data make them the user's to
-// give: agent-owned or not saved, and needed.
-QStringList userVpnSecretKeys(const QVariant &data)
+// The secrets the keyring gave a VPN request.
+NMStringMap storedVpnSecrets(const NMVariantMapMap &secretMap)
 {
-    const QString suffix = QStringLiteral("-flags");
-    const NMStringMap items = settingvalues::vpnDataItems(data);
-    QStringList keys;
-    for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        if (!it.key().endsWith(suffix) || it.key().size() == suffix.size()) {
-            continue;
-        }
-        bool isNumber = false;
-        const uint flags = it.value().toUInt(&isNumber);
-        if (isNumber && (flags & (POLICY_AGENT_OWNED | POLICY_NOT_SAVED)) && !(flags & POLICY_NOT_REQUIRED)) {
-            keys.append(it.key().chopped(suffix.size()));
-        }
-    }
-    return keys;
+    return settingvalues::vpnSecrets(secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
+}
+
+NMStringMap knownVpnSecrets(const NMVariantMapMap &secretMap, const QVariantMap &vpnSetingMap)
+{
+    return vpnsecrets::known(vpnData(vpnSetingMap), settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets"))), storedVpnSecrets(secretMap));
 }
 
 } // namespace
@@ -1079,35 +1074,30 @@ void TavroSecretAgent::askSecretForVpn(SecretRequest *request)
 
 void TavroSecretAgent::askVpnSecretsGeneric(SecretRequest *request, const QVariantMap &vpnSetingMap)
 {
+    const NMStringMap data = vpnData(vpnSetingMap);
     const NMStringMap known = knownVpnSecrets(request->secretMap, vpnSetingMap);
-    QStringList keys = userVpnSecretKeys(vpnSetingMap.value(QStringLiteral("data")));
+    const QStringList keys =
+        vpnsecrets::keysToAsk(data, vpnsecrets::usableStored(data, storedVpnSecrets(request->secretMap)), known, request->flags & RequestNew);
     if (keys.isEmpty()) {
-        // Nothing marked: the secret the keyring or the profile names, else
-        // NetworkManager's usual VPN password key.
-        QVariantMap vpnSecretMap = request->secretMap.value(vpnSetting);
-        QStringList vpnSecret = getVpnPassword(vpnSecretMap);
-        if (vpnSecret.size() < 2) {
-            QVariantMap ownSetting = vpnSetingMap;
-            vpnSecret = getVpnPassword(ownSetting);
-        }
-        keys.append(vpnSecret.size() < 2 ? QStringLiteral("password") : vpnSecret.at(0));
+        answerVpn(request, vpnSetingMap, known);
+        return;
     }
     DialogForm form;
-    for (const QString &key : qAsConst(keys)) {
+    for (const QString &key : keys) {
         // The usual key keeps the word the password dialog shows for it, in the user's language.
         const QString label = key == QLatin1String("password") ? QCoreApplication::translate("TavroPasswordDialog", "password") : key;
         form.fields.append({ key, label, known.value(key), true, QString() });
     }
 
+    agentDebug() << "vpn secrets asked:" << keys;
     auto *pwdDialog = new TavroPasswordDialog(form, connectionText(request->connection, QStringLiteral("id")), nullptr);
     pwdDialog->setConnectionKind(TavroPasswordDialog::Vpn);
-    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap](bool accepted) {
+    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap, known](bool accepted) {
         if (!accepted) {
             endWithError(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
             return;
         }
-        // The keyring's other secrets of this VPN go along unchanged.
-        NMStringMap secrets = settingvalues::vpnSecrets(request->secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
+        NMStringMap secrets = known;
         const QMap<QString, QString> typed = pwdDialog->fieldValues();
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
             secrets.insert(it.key(), it.value());
@@ -1161,11 +1151,16 @@ void TavroSecretAgent::runVpnAuthDialog(SecretRequest *request, const VpnPlugin 
 
 void TavroSecretAgent::askVpnPluginForm(SecretRequest *request, const VpnAuthForm &form, const QVariantMap &vpnSetingMap)
 {
-    // Every secret the plugin gave a value goes along, asked or not.
+    // Every secret the plugin gave a value goes along, asked or not. Of what
+    // it would ask, only what is missing is asked.
+    const NMStringMap data = vpnData(vpnSetingMap);
+    const bool requestNew = request->flags & RequestNew;
     NMStringMap given;
+    QStringList asked;
     DialogForm dialogForm { form.title, form.description, {} };
     for (const VpnSecretEntry &entry : form.entries) {
-        if (entry.shouldAsk) {
+        if (entry.shouldAsk && vpnsecrets::isMissing(data, entry.key, entry.value, requestNew)) {
+            asked.append(entry.key);
             dialogForm.fields.append({ entry.key, entry.label, entry.value, entry.isSecret, QString() });
         } else if (!entry.value.isEmpty()) {
             given.insert(entry.key, entry.value);
@@ -1175,6 +1170,7 @@ void TavroSecretAgent::askVpnPluginForm(SecretRequest *request, const VpnAuthFor
         answerVpn(request, vpnSetingMap, given);
         return;
     }
+    agentDebug() << "vpn secrets asked:" << asked;
 
     auto *pwdDialog = new TavroPasswordDialog(dialogForm, connectionText(request->connection, QStringLiteral("id")), nullptr);
     showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap, given](bool accepted) {
@@ -1195,13 +1191,16 @@ void TavroSecretAgent::askVpnPluginForm(SecretRequest *request, const VpnAuthFor
 
 void TavroSecretAgent::answerVpn(SecretRequest *request, const QVariantMap &vpnSetingMap, const NMStringMap &secrets)
 {
+    const NMStringMap stored = storedVpnSecrets(request->secretMap);
     QVariantMap newVpnSetingMap = vpnSetingMap;
     newVpnSetingMap.insert(QStringLiteral("secrets"), QVariant::fromValue(secrets));
     request->secretMap.insert(vpnSetting, newVpnSetingMap);
 
+    // The answer is what the user gave, whatever it holds: only its keyring
+    // part can fail.
     QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
     QString connectId = connectionText(request->connection, QStringLiteral("id"));
-    saveSecretForVpn(request, newVpnSetingMap, connectId, connectUuid);
+    storeVpnSecrets(request, newVpnSetingMap, secrets, stored, connectId, connectUuid);
     agentDebug() << "vpn password:" << hiddenSecret;
     storeAndAnswer(request);
 }

@@ -62,6 +62,9 @@ private:
     // Writes the request's pending items one after the other.
     void storePending(SecretRequest *request, Continuation then);
 
+    // A VPN request that may ask: the stored secrets go to the plugin's auth
+    // dialog (or our form), which asks only for what is missing.
+    void askForMissingVpnSecrets(SecretRequest *request, const KeyringSearch &found);
     void getSecretFromKeyring(const QList<KeyringSecret> &secrets, const QString &settingName, QString connectType, NMVariantMapMap &secretMap);
     bool hintIsFind(const QList<KeyringSecret> &secrets, const QStringList &hints);
     // Takes the request to the user, when the flags allow that at all.
@@ -81,7 +84,13 @@ private:
     void keepStoredSecret(SecretRequest *request, const QString &settingName, const QString &secretKey);
     QString getWepKeyFromId(uint wepId);
 
+    // Stores the agent-owned secrets the save carries and keeps the items of
+    // those it does not carry.
     void saveSecretForVpn(SecretRequest *request, QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid);
+    // The agent-owned ones of these secrets go into the keyring, but those
+    // the keyring holds as they are (`stored`).
+    void storeVpnSecrets(
+        SecretRequest *request, QVariantMap &vpnSetingMap, const NMStringMap &secrets, const NMStringMap &stored, QString &connectId, QString &connectUuid);
     QStringList getVpnPassword(QVariantMap &vpnMap);
     QString getVpnDataItemByKey(QVariantMap &vpnMap, QString key);
 
@@ -114,8 +123,8 @@ private:
                                           Continuation then);
 
     void askSecretForVpn(SecretRequest *request);
-    // Without a plugin: our own prompt for every secret the data marks as
-    // the user's.
+    // Without a plugin: our own prompt for the secrets the data marks as the
+    // user's that are missing or always asked.
     void askVpnSecretsGeneric(SecretRequest *request, const QVariantMap &vpnSetingMap);
     // The plugin's auth dialog; the request ends or prompts once its process is gone.
     void runVpnAuthDialog(SecretRequest *request, const VpnPlugin &plugin, const QVariantMap &vpnSetingMap);
