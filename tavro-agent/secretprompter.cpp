@@ -14,6 +14,7 @@
 #include "tavrorequestqueue.h"
 #include "vpnauthdialog.h"
 #include "vpnquestion.h"
+#include "vpnsecrets.h"
 
 #include <QCoreApplication>
 
@@ -166,12 +167,6 @@ void SecretPrompter::askForSecret(SecretRequest *request)
         agentWarning() << "can not ask secret for wireless";
         Q_EMIT ended(request);
     }
-}
-
-QStringList SecretPrompter::getVpnPassword(QVariantMap &vpnMap)
-{
-    const auto secret = settingvalues::vpnSecret(vpnMap.value(QStringLiteral("secrets")));
-    return secret ? QStringList { secret->key, secret->value } : QStringList();
 }
 
 // ---------------------------------------------------------------------------
@@ -433,35 +428,20 @@ void SecretPrompter::askSecretWithForm(SecretRequest *request, const SecretSetti
 
 namespace {
 
-// What is known of a VPN's secrets: the profile's own, and over them what the keyring gave.
-NMStringMap knownVpnSecrets(const NMVariantMapMap &secretMap, const QVariantMap &vpnSetingMap)
+NMStringMap vpnData(const QVariantMap &vpnSetingMap)
 {
-    NMStringMap known = settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets")));
-    const NMStringMap stored = settingvalues::vpnSecrets(secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        known.insert(it.key(), it.value());
-    }
-    return known;
+    return settingvalues::vpnDataItems(vpnSetingMap.value(QStringLiteral("data")));
 }
 
-// The secrets whose "<key>-flags" in the VPN data make them the user's to
-// give: agent-owned or not saved, and needed.
-QStringList userVpnSecretKeys(const QVariant &data)
+// The secrets the keyring gave a VPN request.
+NMStringMap storedVpnSecrets(const NMVariantMapMap &secretMap)
 {
-    const QString suffix = QStringLiteral("-flags");
-    const NMStringMap items = settingvalues::vpnDataItems(data);
-    QStringList keys;
-    for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        if (!it.key().endsWith(suffix) || it.key().size() == suffix.size()) {
-            continue;
-        }
-        bool isNumber = false;
-        const uint flags = it.value().toUInt(&isNumber);
-        if (isNumber && (flags & (POLICY_AGENT_OWNED | POLICY_NOT_SAVED)) && !(flags & POLICY_NOT_REQUIRED)) {
-            keys.append(it.key().chopped(suffix.size()));
-        }
-    }
-    return keys;
+    return settingvalues::vpnSecrets(secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
+}
+
+NMStringMap knownVpnSecrets(const NMVariantMapMap &secretMap, const QVariantMap &vpnSetingMap)
+{
+    return vpnsecrets::known(vpnData(vpnSetingMap), settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets"))), storedVpnSecrets(secretMap));
 }
 
 } // namespace
@@ -489,35 +469,30 @@ void SecretPrompter::askVpnSecretsGeneric(SecretRequest *request, const QVariant
         askVpnQuestionForm(request, *question, vpnSetingMap);
         return;
     }
+    const NMStringMap data = vpnData(vpnSetingMap);
     const NMStringMap known = knownVpnSecrets(request->secretMap, vpnSetingMap);
-    QStringList keys = userVpnSecretKeys(vpnSetingMap.value(QStringLiteral("data")));
+    const QStringList keys =
+        vpnsecrets::keysToAsk(data, vpnsecrets::usableStored(data, storedVpnSecrets(request->secretMap)), known, request->flags & RequestNew);
     if (keys.isEmpty()) {
-        // Nothing marked: the secret the keyring or the profile names, else
-        // NetworkManager's usual VPN password key.
-        QVariantMap vpnSecretMap = request->secretMap.value(vpnSetting);
-        QStringList vpnSecret = getVpnPassword(vpnSecretMap);
-        if (vpnSecret.size() < 2) {
-            QVariantMap ownSetting = vpnSetingMap;
-            vpnSecret = getVpnPassword(ownSetting);
-        }
-        keys.append(vpnSecret.size() < 2 ? QStringLiteral("password") : vpnSecret.at(0));
+        answerVpn(request, vpnSetingMap, known);
+        return;
     }
     DialogForm form;
-    for (const QString &key : qAsConst(keys)) {
+    for (const QString &key : keys) {
         // The usual key keeps the word the password dialog shows for it, in the user's language.
         const QString label = key == QLatin1String("password") ? QCoreApplication::translate("TavroPasswordDialog", "password") : key;
         form.fields.append({ key, label, known.value(key), true, QString() });
     }
 
+    agentDebug() << "vpn secrets asked:" << keys;
     auto *pwdDialog = new TavroPasswordDialog(form, connectionText(request->connection, QStringLiteral("id")), nullptr);
     pwdDialog->setConnectionKind(TavroPasswordDialog::Vpn);
-    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap](bool accepted) {
+    showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap, known](bool accepted) {
         if (!accepted) {
             Q_EMIT refused(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));
             return;
         }
-        // The keyring's other secrets of this VPN go along unchanged.
-        NMStringMap secrets = settingvalues::vpnSecrets(request->secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
+        NMStringMap secrets = known;
         const QMap<QString, QString> typed = pwdDialog->fieldValues();
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
             secrets.insert(it.key(), it.value());
@@ -572,16 +547,22 @@ void SecretPrompter::runVpnAuthDialog(SecretRequest *request, const VpnPlugin &p
 void SecretPrompter::askVpnPluginForm(SecretRequest *request, const VpnAuthForm &form, const QVariantMap &vpnSetingMap)
 {
     const std::optional<VpnQuestion> question = VpnQuestion::of(request->settingName, request->hints);
-    // Every secret the plugin gave a value goes along, asked or not.
+    // Every secret the plugin gave a value goes along, asked or not. Of what
+    // it would ask, only what is missing is asked, and what answers the
+    // plugin's question.
+    const NMStringMap data = vpnData(vpnSetingMap);
+    const bool requestNew = request->flags & RequestNew;
     NMStringMap given;
+    QStringList asked;
     DialogForm dialogForm { form.title, form.description, {} };
     bool asksQuestion = false;
     for (const VpnSecretEntry &entry : form.entries) {
-        if (entry.shouldAsk) {
-            // The saved password in the field of a one-time code would go
-            // to the server as the code with one press of Connect.
-            const bool answersQuestion = question && question->asks(entry.key);
+        // The saved password in the field of a one-time code would go
+        // to the server as the code with one press of Connect.
+        const bool answersQuestion = question && question->asks(entry.key);
+        if (entry.shouldAsk && (answersQuestion || vpnsecrets::isMissing(data, entry.key, entry.value, requestNew))) {
             asksQuestion = asksQuestion || answersQuestion;
+            asked.append(entry.key);
             dialogForm.fields.append({ entry.key, entry.label, answersQuestion ? QString() : entry.value, entry.isSecret, QString() });
         } else if (!entry.value.isEmpty()) {
             given.insert(entry.key, entry.value);
@@ -597,6 +578,7 @@ void SecretPrompter::askVpnPluginForm(SecretRequest *request, const VpnAuthForm 
         answerVpn(request, vpnSetingMap, given);
         return;
     }
+    agentDebug() << "vpn secrets asked:" << asked;
 
     auto *pwdDialog = new TavroPasswordDialog(dialogForm, connectionText(request->connection, QStringLiteral("id")), nullptr);
     showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap, given](bool accepted) {

@@ -97,7 +97,6 @@ private:
     void askVpnQuestionForm(SecretRequest *request, const VpnQuestion &question, const QVariantMap &vpnSetingMap);
     // The VPN setting with these secrets is the answer.
     void answerVpn(SecretRequest *request, const QVariantMap &vpnSetingMap, const NMStringMap &secrets);
-    QStringList getVpnPassword(QVariantMap &vpnMap);
 
     TavroRequestQueue *const m_requests;
 };

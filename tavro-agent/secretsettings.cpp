@@ -44,7 +44,6 @@ const QVector<SecretSetting> secretSettings {
       { { "ca-cert-password", "ca-cert-password-flags" },
         { "client-cert-password", "client-cert-password-flags" },
         { "password", "password-flags" },
-        { "phase1-auth", "phase1-auth-flags" },
         { "phase2-ca-cert-password", "phase2-ca-cert-password-flags" },
         { "phase2-client-cert-password", "phase2-client-cert-password-flags" },
         { "phase2-private-key-password", "phase2-private-key-password-flags" },

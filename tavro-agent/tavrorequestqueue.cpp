@@ -8,6 +8,8 @@
 
 #include <gio/gio.h>
 
+#include <utility>
+
 void SecretRequest::CancellableDeleter::operator()(GCancellable *cancellable) const
 {
     g_cancellable_cancel(cancellable);
@@ -67,6 +69,13 @@ void TavroRequestQueue::promptClosed(SecretRequest *request)
     scheduleNext();
 }
 
+void TavroRequestQueue::waitForKeyring(SecretRequest *request, std::function<void()> turn)
+{
+    request->state = SecretRequest::WaitingForKeyring;
+    request->keyringTurn = std::move(turn);
+    scheduleNext();
+}
+
 void TavroRequestQueue::finish(SecretRequest *request)
 {
     request->state = SecretRequest::Done;
@@ -110,10 +119,20 @@ void TavroRequestQueue::processNext()
             Q_EMIT promptRequest(next);
         }
     }
-    if (!first(SecretRequest::Running)) {
-        if (SecretRequest *next = first(SecretRequest::Queued)) {
+    if (first(SecretRequest::Running)) {
+        return;
+    }
+    for (SecretRequest *next : qAsConst(m_requests)) {
+        if (next->state == SecretRequest::WaitingForKeyring) {
+            next->state = SecretRequest::Running;
+            const std::function<void()> turn = std::exchange(next->keyringTurn, nullptr);
+            turn();
+            return;
+        }
+        if (next->state == SecretRequest::Queued) {
             next->state = SecretRequest::Running;
             Q_EMIT runRequest(next);
+            return;
         }
     }
 }

@@ -55,7 +55,8 @@ public:
         WaitingForUser, // asks through a notification whether to prompt
         WaitingForPrompt, // waits for the prompt another request shows
         Prompting, // shows its prompt, or prepares it
-        Finishing, // stores what the user typed
+        Finishing, // its prompt has closed
+        WaitingForKeyring, // waits for its turn to store what the user gave
         Done, // answered
     };
 
@@ -84,9 +85,10 @@ public:
     State state = Queued;
     NMVariantMapMap secretMap;
 
-    // The open prompt, and what its answer continues with.
+    // The open prompt.
     QPointer<TavroPasswordDialog> dialog;
-    std::function<void(bool accepted)> promptFinished;
+    // What it does once the keyring is its own again.
+    std::function<void()> keyringTurn;
     // A VPN plugin's auth dialog while its process runs.
     QPointer<VpnAuthDialog> authDialog;
     // The notification that offers to open the prompt, while it is up.
@@ -98,6 +100,9 @@ public:
     // Agent-owned secrets a save did not carry: their items stay.
     QSet<KeyringItemId> kept;
     bool storeFailed = false;
+    // What the keyring gave a VPN request that asks: an answer rewrites only
+    // the secrets that changed.
+    NMStringMap storedVpnSecrets;
 
 private:
     struct CancellableDeleter
@@ -110,7 +115,8 @@ private:
 // NetworkManager's calls in arrival order. One request at a time works with
 // the keyring, so that saves and removals apply in the order they were
 // asked; one request at a time prompts, so that no dialog hides another.
-// A request that waits for the user leaves the keyring to the next one.
+// A request that waits for the user leaves the keyring to the next one, and
+// takes it back in its turn to store the answer.
 class TavroRequestQueue : public QObject
 {
     Q_OBJECT
@@ -127,6 +133,9 @@ public:
     void waitForUser(SecretRequest *request);
     // The request's prompt has closed; the next one may show.
     void promptClosed(SecretRequest *request);
+    // The request needs the keyring again, after its prompt: `turn` runs when
+    // no other request uses it, before any request that came later.
+    void waitForKeyring(SecretRequest *request, std::function<void()> turn);
     // The request is answered: it is forgotten, and deleted soon. Also for
     // a request that was never added.
     void finish(SecretRequest *request);

@@ -11,6 +11,7 @@
 #include "secretprompter.h"
 #include "settingvalues.h"
 #include "vpnquestion.h"
+#include "vpnsecrets.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDBusArgument>
@@ -39,12 +40,6 @@ using settingvalues::textOf;
 std::optional<uint> flagsOf(const QVariantMap &setting, const QString &key)
 {
     return settingvalues::number(setting.value(key));
-}
-
-// Whether the VPN "data" has an item with this key, without a word in the log.
-bool vpnDataHasKey(const QVariant &data, const QString &key)
-{
-    return settingvalues::vpnDataItems(data).contains(key);
 }
 
 // The label of a Wi-Fi or 802.1X secret's keyring item.
@@ -404,6 +399,10 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
         }
     }
 
+    if (connectType == vpnType && (flags & AllowInteraction)) {
+        askForMissingVpnSecrets(request, found);
+        return;
+    }
     if ((flags & AllowInteraction) && !found.found) {
         agentDebug() << "get secret list is empty";
         promptUser(request);
@@ -467,6 +466,16 @@ void TavroSecretAgent::promptUser(SecretRequest *request)
         finishRequest(request);
         return;
     }
+    m_prompter->ask(request);
+}
+
+void TavroSecretAgent::askForMissingVpnSecrets(SecretRequest *request, const KeyringSearch &found)
+{
+    // Whether a stored item answers it all, only the plugin can tell: it knows
+    // which secrets it needs. So it gets the stored ones and names the rest.
+    getSecretFromKeyring(found.secrets, request->settingName, vpnType, request->secretMap);
+    request->storedVpnSecrets = settingvalues::vpnSecrets(request->secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
+    agentDebug() << "vpn secrets: asking for what is missing";
     m_prompter->ask(request);
 }
 
@@ -622,34 +631,36 @@ void TavroSecretAgent::saveSecretForVpn(SecretRequest *request, QVariantMap &vpn
         agentWarning() << text;
         return;
     }
-    const QString passwordFlags = QStringLiteral("password-flags");
     const NMStringMap secrets = settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets")));
+    storeVpnSecrets(request, vpnSetingMap, secrets, {}, connectId, connectUuid);
+    const NMStringMap data = settingvalues::vpnDataItems(vpnSetingMap.value(QStringLiteral("data")));
+    for (const QString &key : vpnsecrets::keptKeys(data, secrets)) {
+        keepStoredSecret(request, vpnSetting, key);
+    }
+}
+
+void TavroSecretAgent::storeVpnSecrets(
+    SecretRequest *request, QVariantMap &vpnSetingMap, const NMStringMap &secrets, const NMStringMap &stored, QString &connectId, QString &connectUuid)
+{
     if (secrets.isEmpty()) {
-        const QString flagsText = getVpnDataItemByKey(vpnSetingMap, passwordFlags);
-        if (flagsText.isEmpty() || flagsText.toInt() != POLICY_AGENT_OWNED) {
-            return;
-        }
-        const QString text = QStringLiteral("the vpn secret is invalid");
-        replyError(request, NoSecrets, text);
-        agentWarning() << text;
         return;
     }
-    const QVariant data = vpnSetingMap.value(QStringLiteral("data"));
+    const NMStringMap data = settingvalues::vpnDataItems(vpnSetingMap.value(QStringLiteral("data")));
     const QString service = textOf(vpnSetingMap, QStringLiteral("service-type"));
     for (auto it = secrets.cbegin(); it != secrets.cend(); ++it) {
-        // A secret's own flags decide. A lone secret without them goes with
-        // the password's flags, which guarded the one VPN secret kept before.
-        const QString ownFlags = it.key() + QStringLiteral("-flags");
-        const bool hasOwnFlags = vpnDataHasKey(data, ownFlags);
-        if (!hasOwnFlags && secrets.size() > 1) {
+        const QString guard = vpnsecrets::storeGuard(data, it.key(), secrets.size());
+        // What the keyring holds already needs no second write.
+        const auto before = stored.constFind(it.key());
+        if (guard.isEmpty() || (before != stored.cend() && before.value() == it.value())) {
             continue;
         }
-        const QString flagsText = getVpnDataItemByKey(vpnSetingMap, hasOwnFlags ? ownFlags : passwordFlags);
-        if (flagsText.isEmpty() || flagsText.toInt() != POLICY_AGENT_OWNED) {
+        const QString flagsText = getVpnDataItemByKey(vpnSetingMap, guard);
+        // An empty secret is no secret: its item goes with the save's prune.
+        if (flagsText.isEmpty() || flagsText.toInt() != POLICY_AGENT_OWNED || it.value().isEmpty()) {
             continue;
         }
         QString secretValue = it.value();
-        QString label = QStringLiteral("VPN") + it.key() + QStringLiteral("secret for") + connectId + service + QStringLiteral("/vpn");
+        QString label = vpnsecrets::itemLabel(it.key(), connectId, service);
         saveOneSecret(request, connectUuid, vpnSetting, it.key(), secretValue, label);
     }
 }
@@ -681,8 +692,11 @@ void TavroSecretAgent::storeAnswer(SecretRequest *request, const QStringList &ty
     if (VpnQuestion::of(settingName, request->hints)) {
         // The answer to the plugin's question is for this attempt only; the saved secrets stay as they are.
     } else if (connectionText(connection, QStringLiteral("type")) == vpnType) {
+        // The answer is what the user gave, whatever it holds: only its
+        // keyring part can fail.
         QVariantMap newVpnSetingMap = request->secretMap.value(vpnSetting);
-        saveSecretForVpn(request, newVpnSetingMap, connectId, connectUuid);
+        const NMStringMap secrets = settingvalues::vpnSecrets(newVpnSetingMap.value(QStringLiteral("secrets")));
+        storeVpnSecrets(request, newVpnSetingMap, secrets, request->storedVpnSecrets, connectId, connectUuid);
     } else if (row && row->prompt == SecretPrompt::Form) {
         saveTypedSecrets(request, *row, typedKeys, connectId, connectUuid);
     } else if (!connection.value(enterpriseSetting).isEmpty()) {
@@ -716,5 +730,11 @@ void TavroSecretAgent::saveTypedSecrets(
 
 void TavroSecretAgent::storeAndAnswer(SecretRequest *request)
 {
-    storePending(request, [this, request] { finishRequest(request); });
+    if (request->pendingStores.isEmpty()) {
+        finishRequest(request);
+        return;
+    }
+    // The keyring is one request's at a time: a save or removal of the same
+    // connection that came meanwhile must not meet the store half-way.
+    m_requests->waitForKeyring(request, [this, request] { storePending(request, [this, request] { finishRequest(request); }); });
 }

@@ -69,6 +69,9 @@ private:
     bool hintIsFind(const QList<KeyringSecret> &secrets, const QStringList &hints);
     // Takes the request to the user, when the flags allow that at all.
     void promptUser(SecretRequest *request);
+    // A VPN request that may ask: the stored secrets go to the plugin's auth
+    // dialog (or our form), which asks only for what is missing.
+    void askForMissingVpnSecrets(SecretRequest *request, const KeyringSearch &found);
     // A VPN plugin's question during the connection is asked, whatever the keyring holds.
     void askPluginQuestion(SecretRequest *request, const KeyringSearch &found);
 
@@ -85,7 +88,13 @@ private:
     void keepStoredSecret(SecretRequest *request, const QString &settingName, const QString &secretKey);
     QString getWepKeyFromId(uint wepId);
 
+    // Stores the agent-owned secrets the save carries and keeps the items of
+    // those it does not carry.
     void saveSecretForVpn(SecretRequest *request, QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid);
+    // The agent-owned ones of these secrets go into the keyring, but those
+    // the keyring holds as they are (`stored`).
+    void storeVpnSecrets(
+        SecretRequest *request, QVariantMap &vpnSetingMap, const NMStringMap &secrets, const NMStringMap &stored, QString &connectId, QString &connectUuid);
     QString getVpnDataItemByKey(QVariantMap &vpnMap, QString key);
 
     // The prompt's answer is in the reply: its agent-owned secrets are stored,

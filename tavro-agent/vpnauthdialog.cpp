@@ -325,18 +325,18 @@ void VpnAuthDialog::onFinished(int exitCode, int exitStatus)
     const QString ended = QStringLiteral(" (%1)").arg(m_exitDescription);
     if (m_canceled) {
         finish(Canceled);
-    } else if (m_answered) {
-        finish(Answered);
     } else if (!m_stopReason.isEmpty()) {
         finish(Failed, m_stopReason + ended);
     } else if (exitStatus == QProcess::CrashExit) {
         finish(Failed, QStringLiteral("crashed") + ended);
     } else if (!m_plugin.externalUi) {
-        // Its window closed without an answer: the user's cancel, unless it says it failed.
-        if (exitCode == 0) {
-            finish(UserCanceled);
+        // Its exit status is its answer: what it printed counts only when it
+        // ends well. Any other end is its window closed, the user's cancel.
+        if (m_answered && exitCode == 0) {
+            finish(Answered);
         } else {
-            finish(Failed, QStringLiteral("failed") + ended);
+            m_secrets.clear();
+            finish(UserCanceled);
         }
     } else if (exitCode != 0) {
         finish(Failed, QStringLiteral("failed") + ended);

@@ -73,12 +73,14 @@ public:
     enum Outcome {
         // External UI: form() holds the plugin's description.
         Described,
-        // Own window: secrets() holds the answer.
+        // Own window: secrets() holds the answer, and it exited 0.
         Answered,
-        // Own window: the user closed it without an answer.
+        // Own window: it exited without an answer, or with a status other
+        // than 0 whatever it printed: the user closed it.
         UserCanceled,
-        // It could not start, exited with an error, crashed, printed what is
-        // not its protocol, or ran too long: explanation() says which.
+        // It could not start, crashed, printed what is not its protocol, ran
+        // too long, did not quit after its answer, or (external UI) exited
+        // with an error: explanation() says which.
         Failed,
         // cancel() was called.
         Canceled,

@@ -155,7 +155,6 @@ void TestBadInput::malformedRequest_data()
     const QString saveSecrets = QStringLiteral("SaveSecrets");
     const QString deleteSecrets = QStringLiteral("DeleteSecrets");
     const QString invalidConnection = agentErrors + QStringLiteral("InvalidConnection");
-    const QString noSecrets = agentErrors + QStringLiteral("NoSecrets");
     const QString seededReply = QStringLiteral("reply:802-11-wireless-security/psk=") + seededSecret;
     const QStringList seeded { QStringLiteral("802-11-wireless-security/psk=") + seededSecret };
     const QStringList none;
@@ -217,15 +216,16 @@ void TestBadInput::malformedRequest_data()
     QTest::newRow("vpn data aa{ss}") << saveSecrets << vpn("<[{'password-flags': '1'}]>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none;
     QTest::newRow("vpn data a{si}") << saveSecrets << vpn("<{'password-flags': 1}>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none;
     QTest::newRow("vpn data uint32") << saveSecrets << vpn("<uint32 1>", vpnSecret) << QString() << 0 << 0u << typed << "reply" << none;
-    QTest::newRow("vpn secrets int32 array") << saveSecrets << vpn(vpnData, "<[1, 2]>") << QString() << 0 << 0u << typed << noSecrets << none;
-    QTest::newRow("vpn secrets a{sv}") << saveSecrets << vpn(vpnData, "<{'password': <'made-up-bad-vpn'>}>") << QString() << 0 << 0u << typed << noSecrets
+    // A save without a VPN secret it can read carries none: it succeeds and keeps what is stored.
+    QTest::newRow("vpn secrets int32 array") << saveSecrets << vpn(vpnData, "<[1, 2]>") << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("vpn secrets a{sv}") << saveSecrets << vpn(vpnData, "<{'password': <'made-up-bad-vpn'>}>") << QString() << 0 << 0u << typed << "reply"
                                        << none;
     QTest::newRow("vpn secrets a{sa{ss}}") << saveSecrets << vpn(vpnData, "<{'password': {'a': 'made-up-bad-vpn'}}>") << QString() << 0 << 0u << typed
-                                           << noSecrets << none;
-    QTest::newRow("vpn secrets string list") << saveSecrets << vpn(vpnData, "<['password=made-up-bad-vpn']>") << QString() << 0 << 0u << typed << noSecrets
+                                           << "reply" << none;
+    QTest::newRow("vpn secrets string list") << saveSecrets << vpn(vpnData, "<['password=made-up-bad-vpn']>") << QString() << 0 << 0u << typed << "reply"
                                              << none;
-    QTest::newRow("vpn secrets empty a{ss}") << saveSecrets << vpn(vpnData, "<@a{ss} {}>") << QString() << 0 << 0u << typed << noSecrets << none;
-    QTest::newRow("vpn secrets bytes") << saveSecrets << vpn(vpnData, "<b'password=made-up-bad-vpn'>") << QString() << 0 << 0u << typed << noSecrets << none;
+    QTest::newRow("vpn secrets empty a{ss}") << saveSecrets << vpn(vpnData, "<@a{ss} {}>") << QString() << 0 << 0u << typed << "reply" << none;
+    QTest::newRow("vpn secrets bytes") << saveSecrets << vpn(vpnData, "<b'password=made-up-bad-vpn'>") << QString() << 0 << 0u << typed << "reply" << none;
     QTest::newRow("vpn both forms of text") << saveSecrets << vpn("<'password-flags=1'>", "<'password=made-up-bad-vpn'>") << QString() << 0 << 0u << typed
                                             << "reply" << QStringList { "vpn/password=made-up-bad-vpn" };
     QTest::newRow("vpn data int32 array, asked") << getSecrets << vpn("<[1, 2, 3]>", "<[1]>") << "vpn" << 0 << 0u << typed << "reply" << seeded;

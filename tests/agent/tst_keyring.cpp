@@ -402,7 +402,8 @@ void TestKeyringStore::vpnAnswer_data()
     QTest::addColumn<bool>("asStringMap"); // else "password" as plain text
 
     QTest::newRow("vpn, flags 0") << vpn << 0u << QStringList() << true;
-    QTest::newRow("vpn, flags 1, hint matches") << vpn << 1u << QStringList { QStringLiteral("password") } << true;
+    // One that may ask goes to the plugin, which alone knows whether the stored secret is all.
+    QTest::newRow("vpn, flags 4, hint matches") << vpn << 4u << QStringList { QStringLiteral("password") } << true;
     QTest::newRow("vpn, flags 4, no hints") << vpn << 4u << QStringList() << true;
     QTest::newRow("type VPN is no VPN profile") << QStringLiteral("VPN") << 0u << QStringList() << false;
 }

@@ -523,11 +523,13 @@ void TestPrompting::vpnAnswered_data()
 
     const QString password = QStringLiteral("password");
     {
-        // A one-time code: shorter than a Wi-Fi key, and confirmed as the keyring gave it.
+        // A one-time code: shorter than a Wi-Fi key, and confirmed as the
+        // keyring gave it, which then needs no second write.
         const QString code = QStringLiteral("k7q2x9");
         QTest::newRow("from the keyring's entry, short code confirmed")
             << vpnProfile(pluginlessVpnSetting(QStringLiteral("1"), { { password, QStringLiteral("made-up-vpn-own") } })) << password + QLatin1Char('=') + code
-            << code << QString() << NMStringMap { { password, code } } << QStringList { keyringEntry(vpn, password, code, vpnLabel(password)) };
+            << code << QString() << NMStringMap { { password, code } }
+            << QStringList { keyringEntry(vpn, password, code, QStringLiteral("seeded by the test")) };
     }
     {
         const QString typed = QStringLiteral("made-up-vpn-new");

@@ -55,7 +55,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void servesOnceTheProviderIsThere();
-    void unlockPromptHoldsOnlyItsRequest();
+    void unlockPromptHoldsTheKeyring();
     void grantedUnlockServes();
 
 private:
@@ -91,8 +91,10 @@ void TestProviderStates::servesOnceTheProviderIsThere()
 }
 
 // KeePassXC with its database locked answers a new item with its own unlock
-// dialog, and holds the call until someone answers that dialog.
-void TestProviderStates::unlockPromptHoldsOnlyItsRequest()
+// dialog, and holds the call until someone answers that dialog. The keyring
+// is one request's at a time, a prompt's store included: the next request
+// waits, and is served once the held one has ended.
+void TestProviderStates::unlockPromptHoldsTheKeyring()
 {
     if (keyringProvider() != KeyringProvider::KeePassXC) {
         QSKIP("KeePassXC's own: a locked database holds a store on its unlock dialog");
@@ -114,12 +116,15 @@ void TestProviderStates::unlockPromptHoldsOnlyItsRequest()
     driver.clickConnect();
     QCOMPARE(AgentCaller::waitForReply(held, 1000).errorName, QStringLiteral("testbed.Timeout"));
 
-    // Another request is served meanwhile.
-    const AgentReply other = m_agent->networkManager().getSecrets(wifiProfile(newUuid()), wirelessSecurity, {}, 0);
-    QVERIFY2(!other.isError(), qPrintable(describe(other)));
+    // Of another connection, which the cancel below does not name.
+    const QDBusObjectPath otherPath(QStringLiteral("/org/freedesktop/NetworkManager/Settings/81"));
+    const QDBusPendingCall other = m_agent->networkManager().getSecretsAsync(wifiProfile(newUuid()), wirelessSecurity, {}, 0, otherPath);
+    QCOMPARE(AgentCaller::waitForReply(other, 1000).errorName, QStringLiteral("testbed.Timeout"));
 
     QVERIFY(!m_agent->networkManager().cancelGetSecrets(wirelessSecurity).isError());
     QCOMPARE(AgentCaller::waitForReply(held, 1000).errorName, agentErrors + QStringLiteral("AgentCanceled"));
+    const AgentReply served = AgentCaller::waitForReply(other);
+    QVERIFY2(!served.isError(), qPrintable(describe(served)));
 }
 
 // A locked collection that the provider unlocks when asked, without a prompt

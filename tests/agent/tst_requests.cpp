@@ -110,6 +110,7 @@ private Q_SLOTS:
 
     void retryCancelsTheStaleDialog();
     void promptsTakeTurns();
+    void promptStoreHoldsTheKeyring();
     void stoppedKeyringHoldsNoOne();
     void lockedKeyringCountsAsEmpty_data();
     void lockedKeyringCountsAsEmpty();
@@ -227,6 +228,42 @@ void TestRequests::promptsTakeTurns()
     libraryDriver.clickConnect();
     const AgentReply libraryAnswer = AgentCaller::waitForReply(libraryCall);
     QCOMPARE(pskOf(libraryAnswer), QStringLiteral("made-up-library-psk"));
+}
+
+// A save of the same connection that comes while the answer of a prompt is
+// being stored waits for that store: they apply in the order they came.
+void TestRequests::promptStoreHoldsTheKeyring()
+{
+    const NMVariantMapMap profile = pskProfile(QStringLiteral("Cafe"));
+    const QString uuid = track(profile);
+    NMVariantMapMap saved = profile;
+    saved[wirelessSecurity].insert(psk, QStringLiteral("made-up-saved-psk"));
+    LogCapture log;
+    const QString storeLine = QStringLiteral("save one secret");
+
+    const QDBusPendingCall prompt = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, allowInteraction);
+    TavroPasswordDialog *dialog = PasswordDialogDriver::waitForActiveDialog();
+    QVERIFY(dialog);
+    // The keyring stands still while the typed key is on its way into it.
+    StoppedKeyring stopped;
+    QVERIFY(stopped.isStopped());
+    PasswordDialogDriver driver(dialog);
+    driver.typePassword(QStringLiteral("made-up-typed-psk"));
+    driver.clickConnect();
+    const QDBusPendingCall save = networkManager().saveSecretsAsync(saved);
+    QTRY_VERIFY(log.contains(QtDebugMsg, QStringLiteral("[TavroSecretAgent] SaveSecrets connection")));
+    // Its turn would come from the event loop.
+    QCoreApplication::processEvents();
+    // The save has not begun: only the prompt's store was prepared.
+    QCOMPARE(log.linesContaining(storeLine).size(), 1);
+    QVERIFY(!prompt.isFinished() && !save.isFinished());
+
+    stopped.resume();
+    QCOMPARE(pskOf(AgentCaller::waitForReply(prompt)), QStringLiteral("made-up-typed-psk"));
+    const AgentReply saveReply = AgentCaller::waitForReply(save);
+    QVERIFY2(!saveReply.isError(), qPrintable(saveReply.errorName + QLatin1Char(' ') + saveReply.errorMessage));
+    QCOMPARE(log.linesContaining(storeLine).size(), 2);
+    QCOMPARE(secretsOf(uuid), QStringList { QStringLiteral("made-up-saved-psk") });
 }
 
 // A keyring that does not answer holds up only the requests that wait for it.

@@ -358,7 +358,10 @@ void TestRoundTrip::everySecret()
     QCOMPARE(repliedSecrets(served, settingName), asMap(stored));
 
     // Any one stored key among the hints is enough to answer without asking.
-    const AgentReply hinted = networkManager.getSecrets(bare, settingName, { QStringLiteral("no-such-key"), stored.constLast().key }, 1);
+    // A VPN request that may ask goes to the plugin, which alone knows what is
+    // missing: the rule holds for one that may not.
+    const uint flags = settingName == vpn ? uint(NetworkManager::SecretAgent::UserRequested) : uint(NetworkManager::SecretAgent::AllowInteraction);
+    const AgentReply hinted = networkManager.getSecrets(bare, settingName, { QStringLiteral("no-such-key"), stored.constLast().key }, flags);
     QCOMPARE(repliedSecrets(hinted, settingName), asMap(stored));
 
     const AgentReply deleted = networkManager.deleteSecrets(bare);

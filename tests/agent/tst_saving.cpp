@@ -300,6 +300,10 @@ void TestSaving::savesWirelessAndEnterprise_data()
                                  { QStringLiteral("private-key-password"), QStringLiteral("made-up-not-required") } } } }
         << StoredList { enterpriseSecret(QStringLiteral("pin"), QStringLiteral("made-up-pin")) }
         << QStringList { tag + QStringLiteral("the secret key \"ca-cert-password\" is not contain in security map.") } << QString() << QString();
+    // A bit mask of TLS versions, not the flags of a secret.
+    QTest::newRow("802.1X phase1-auth-flags: no secret")
+        << wifiType << NMVariantMapMap { { enterprise, withKey(peap, QStringLiteral("phase1-auth-flags"), 1u) } }
+        << StoredList { enterpriseSecret(QStringLiteral("password"), QStringLiteral("made-up-8021x-password")) } << QStringList() << QString() << QString();
     QTest::newRow("802.1X beside Wi-Fi security: only 802.1X")
         << wifiType
         << NMVariantMapMap { { enterprise, peap },
@@ -366,9 +370,6 @@ void TestSaving::savesVpn_data()
     };
     const NMStringMap agentOwned { { QStringLiteral("password-flags"), QStringLiteral("1") }, { QStringLiteral("remote"), QStringLiteral("vpn.example") } };
     const QStringList notFound { tag + QStringLiteral("it can not find key \"password-flags\" from vpn data") };
-    const QStringList invalidSecret { tag + QStringLiteral("\"the vpn secret is invalid\"") };
-    const QString noSecrets = QStringLiteral("NoSecrets");
-    const QString invalidSecretText = QStringLiteral("the vpn secret is invalid");
 
     QTest::newRow("a{ss}: password") << dict(agentOwned) << dict({ { QStringLiteral("password"), QStringLiteral("made-up-vpn-1") } })
                                      << StoredList { vpnSecret(QStringLiteral("password"), QStringLiteral("made-up-vpn-1")) } << QStringList() << QString()
@@ -392,7 +393,8 @@ void TestSaving::savesVpn_data()
                                               << QString() << QString();
     QTest::newRow("a{ss}: empty data") << dict({}) << dict({ { QStringLiteral("password"), QStringLiteral("made-up-vpn-5") } }) << StoredList()
                                        << QStringList { tag + QStringLiteral("vpn data is empty") } << QString() << QString();
-    QTest::newRow("a{ss}: no secret") << dict(agentOwned) << dict({}) << StoredList() << invalidSecret << noSecrets << invalidSecretText;
+    // NetworkManager after a restart holds no agent-owned secret: a save then carries none.
+    QTest::newRow("a{ss}: no secret, no error") << dict(agentOwned) << dict({}) << StoredList() << QStringList() << QString() << QString();
 
     QTest::newRow("text: password") << QVariant(QStringLiteral("password-flags=1")) << QVariant(QStringLiteral("password=made-up-vpn-6"))
                                     << StoredList { vpnSecret(QStringLiteral("password"), QStringLiteral("made-up-vpn-6")) } << QStringList() << QString()
@@ -411,12 +413,12 @@ void TestSaving::savesVpn_data()
         << QString() << QString();
     QTest::newRow("text: password-flags without value") << QVariant(QStringLiteral("password-flags")) << QVariant(QStringLiteral("password=made-up-vpn-10"))
                                                         << StoredList() << QStringList() << QString() << QString();
-    QTest::newRow("text: no = in the secrets") << QVariant(QStringLiteral("password-flags=1")) << QVariant(QStringLiteral("made-up-no-separator"))
-                                               << StoredList() << invalidSecret << noSecrets << invalidSecretText;
-    QTest::newRow("text: no secrets entry") << QVariant(QStringLiteral("password-flags=1")) << QVariant() << StoredList() << invalidSecret << noSecrets
-                                            << invalidSecretText;
-    QTest::newRow("text: = alone is an empty key and value") << QVariant(QStringLiteral("password-flags=1")) << QVariant(QStringLiteral("="))
-                                                             << StoredList { vpnSecret(QString(), QString()) } << QStringList() << QString() << QString();
+    QTest::newRow("text: no = in the secrets is no secret") << QVariant(QStringLiteral("password-flags=1")) << QVariant(QStringLiteral("made-up-no-separator"))
+                                                            << StoredList() << QStringList() << QString() << QString();
+    QTest::newRow("text: no secrets entry") << QVariant(QStringLiteral("password-flags=1")) << QVariant() << StoredList() << QStringList() << QString()
+                                            << QString();
+    QTest::newRow("text: = alone is an empty secret, not stored")
+        << QVariant(QStringLiteral("password-flags=1")) << QVariant(QStringLiteral("=")) << StoredList() << QStringList() << QString() << QString();
     QTest::newRow("empty vpn setting") << QVariant() << QVariant() << StoredList() << QStringList { tag + QStringLiteral("\"VPN map is empty\"") }
                                        << QStringLiteral("InvalidConnection") << QStringLiteral("VPN map is empty");
 }
@@ -620,9 +622,14 @@ void TestSaving::saveLogMasksEverySecret()
 
 void TestSaving::keepsSecretsNotSentAlong_data()
 {
-    QTest::addColumn<QVariantMap>("gsm");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type"); // also the setting's name
+    QTest::addColumn<QVariantMap>("setting");
+    // Each has an item before the save, its secret "made-up-old-<key>".
+    QTest::addColumn<QStringList>("earlierKeys");
     QTest::addColumn<StoredList>("stored");
 
+    const QString gsm = QStringLiteral("gsm");
     const QVariantMap newPassword { { QStringLiteral("apn"), QStringLiteral("internet.example") },
                                     { QStringLiteral("password-flags"), 1u },
                                     { QStringLiteral("password"), QStringLiteral("made-up-new-password") } };
@@ -633,30 +640,63 @@ void TestSaving::keepsSecretsNotSentAlong_data()
         }
         return setting;
     };
-    const Stored password { QStringLiteral("gsm"),
-                            QStringLiteral("password"),
-                            QStringLiteral("made-up-new-password"),
-                            wirelessLabel(QStringLiteral("Mobile"), QStringLiteral("gsm"), QStringLiteral("password")) };
-    const Stored earlierPin { QStringLiteral("gsm"), QStringLiteral("pin"), QStringLiteral("made-up-old-pin"), QStringLiteral("earlier") };
+    const Stored password {
+        gsm, QStringLiteral("password"), QStringLiteral("made-up-new-password"), wirelessLabel(QStringLiteral("Mobile"), gsm, QStringLiteral("password"))
+    };
+    const Stored earlierPin { gsm, QStringLiteral("pin"), QStringLiteral("made-up-old-pin"), QStringLiteral("earlier") };
+    const QStringList gsmKeys { QStringLiteral("password"), QStringLiteral("pin") };
 
     // "nmcli connection modify" of the password sends the pin's flags without the pin.
-    QTest::newRow("agent-owned pin not sent along: kept") << with({ { QStringLiteral("pin-flags"), 1u } }) << StoredList { password, earlierPin };
-    QTest::newRow("pin now system-owned: removed") << with({ { QStringLiteral("pin-flags"), 0u } }) << StoredList { password };
-    QTest::newRow("pin sent empty: removed") << with({ { QStringLiteral("pin-flags"), 1u }, { QStringLiteral("pin"), QString() } }) << StoredList { password };
+    QTest::newRow("agent-owned pin not sent along: kept")
+        << QStringLiteral("Mobile") << gsm << with({ { QStringLiteral("pin-flags"), 1u } }) << gsmKeys << StoredList { password, earlierPin };
+    QTest::newRow("pin now system-owned: removed") << QStringLiteral("Mobile") << gsm << with({ { QStringLiteral("pin-flags"), 0u } }) << gsmKeys
+                                                   << StoredList { password };
+    QTest::newRow("pin sent empty: removed") << QStringLiteral("Mobile") << gsm
+                                             << with({ { QStringLiteral("pin-flags"), 1u }, { QStringLiteral("pin"), QString() } }) << gsmKeys
+                                             << StoredList { password };
+
+    // The same for a VPN, whose secrets come as one a{ss}.
+    const auto vpnSetting = [](const QString &certPassFlags, const NMStringMap &secrets) {
+        QVariantMap setting { { QStringLiteral("service-type"), openvpn },
+                              { QStringLiteral("data"),
+                                QVariant::fromValue(NMStringMap { { QStringLiteral("password-flags"), QStringLiteral("1") },
+                                                                  { QStringLiteral("cert-pass-flags"), certPassFlags } }) } };
+        if (!secrets.isEmpty()) {
+            setting.insert(QStringLiteral("secrets"), QVariant::fromValue(secrets));
+        }
+        return setting;
+    };
+    const QStringList vpnKeys { QStringLiteral("password"), QStringLiteral("cert-pass") };
+    const NMStringMap newVpnPassword { { QStringLiteral("password"), QStringLiteral("made-up-new-vpn") } };
+    const Stored vpnPassword = vpnSecret(QStringLiteral("password"), QStringLiteral("made-up-new-vpn"));
+    const Stored earlierVpnPassword { vpn, QStringLiteral("password"), QStringLiteral("made-up-old-password"), QStringLiteral("earlier") };
+    const Stored earlierCertPass { vpn, QStringLiteral("cert-pass"), QStringLiteral("made-up-old-cert-pass"), QStringLiteral("earlier") };
+    QTest::newRow("VPN: an Update of the password alone keeps cert-pass")
+        << QStringLiteral("Office") << vpn << vpnSetting(QStringLiteral("1"), newVpnPassword) << vpnKeys << StoredList { vpnPassword, earlierCertPass };
+    // NetworkManager holds no agent-owned secret after a restart: any modify sends none.
+    QTest::newRow("VPN: no secret at all changes nothing")
+        << QStringLiteral("Office") << vpn << vpnSetting(QStringLiteral("1"), {}) << vpnKeys << StoredList { earlierVpnPassword, earlierCertPass };
+    QTest::newRow("VPN: cert-pass now always asked: removed")
+        << QStringLiteral("Office") << vpn << vpnSetting(QStringLiteral("2"), newVpnPassword) << vpnKeys << StoredList { vpnPassword };
+    QTest::newRow("VPN: cert-pass sent empty: removed")
+        << QStringLiteral("Office") << vpn
+        << vpnSetting(QStringLiteral("1"), { { QStringLiteral("password"), QStringLiteral("made-up-new-vpn") }, { QStringLiteral("cert-pass"), QString() } })
+        << vpnKeys << StoredList { vpnPassword };
 }
 
 void TestSaving::keepsSecretsNotSentAlong()
 {
-    QFETCH(QVariantMap, gsm);
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QVariantMap, setting);
+    QFETCH(QStringList, earlierKeys);
     QFETCH(StoredList, stored);
 
     const QString uuid = newUuid();
-    for (const char *key : { "password", "pin" }) {
-        QVERIFY(TestKeyring::storeConnectionSecret(
-            uuid, QStringLiteral("gsm"), QLatin1String(key), QStringLiteral("made-up-old-") + QLatin1String(key), QStringLiteral("earlier")));
+    for (const QString &key : earlierKeys) {
+        QVERIFY(TestKeyring::storeConnectionSecret(uuid, type, key, QStringLiteral("made-up-old-") + key, QStringLiteral("earlier")));
     }
-    const AgentReply reply =
-        m_agent->networkManager().saveSecrets(connectionProfile(uuid, QStringLiteral("Mobile"), QStringLiteral("gsm"), { { QStringLiteral("gsm"), gsm } }));
+    const AgentReply reply = m_agent->networkManager().saveSecrets(connectionProfile(uuid, name, type, { { type, setting } }));
 
     QVERIFY2(!reply.isError(), qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
     // Every item was there before, so the written ones are replacements.

@@ -117,7 +117,11 @@ private Q_SLOTS:
     void pluginQuestion();
     void questionWithoutInteraction_data();
     void questionWithoutInteraction();
+    void nothingToAsk_data();
     void nothingToAsk();
+    void storedSecretsGoToThePlugin();
+    void savedValueAskedOnlyAgain_data();
+    void savedValueAskedOnlyAgain();
     void ownWindow();
     void authDialogFails_data();
     void authDialogFails();
@@ -382,20 +386,112 @@ void TestVpnPlugins::questionWithoutInteraction()
     QCOMPARE(keyringOf(uuid), QStringList { QStringLiteral("password = made-up-vpn-saved") });
 }
 
+void TestVpnPlugins::nothingToAsk_data()
+{
+    QTest::addColumn<QByteArray>("passwordValue");
+    QTest::addColumn<NMStringMap>("replied");
+    QTest::addColumn<QStringList>("keyring");
+
+    QTest::newRow("a value the plugin knows") << QByteArray("made-up-known") << NMStringMap { { QStringLiteral("password"), QStringLiteral("made-up-known") } }
+                                              << QStringList { QStringLiteral("password = made-up-known") };
+    // What the plugin gave is the answer, also when it holds no secret.
+    QTest::newRow("no secret at all") << QByteArray() << NMStringMap() << QStringList();
+}
+
 void TestVpnPlugins::nothingToAsk()
 {
+    QFETCH(QByteArray, passwordValue);
+    QFETCH(NMStringMap, replied);
+    QFETCH(QStringList, keyring);
+
     setFake("print",
-            QByteArrayLiteral("[VPN Plugin UI]\nVersion=2\nTitle=T\nDescription=D\n\n"
-                              "[password]\nValue=made-up-known\nLabel=Password\nIsSecret=true\nShouldAsk=false\n\n"
-                              "[cert-pass]\nValue=\nLabel=Certificate password\nIsSecret=true\nShouldAsk=false\n"));
+            "[VPN Plugin UI]\nVersion=2\nTitle=T\nDescription=D\n\n[password]\nValue=" + passwordValue +
+                "\nLabel=Password\nIsSecret=true\nShouldAsk=false\n\n"
+                "[cert-pass]\nValue=\nLabel=Certificate password\nIsSecret=true\nShouldAsk=false\n");
     const NMVariantMapMap profile = vpnProfile(describedService, { { QStringLiteral("password-flags"), QStringLiteral("1") } });
     const QString uuid = track(profile);
     const DialogScript noDialog;
     const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, {}, allowInteraction);
     QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
     QCOMPARE(noDialog.dialogsSeen(), 0);
-    QCOMPARE(repliedSecrets(answer), (NMStringMap { { QStringLiteral("password"), QStringLiteral("made-up-known") } }));
-    QCOMPARE(keyringOf(uuid), QStringList { QStringLiteral("password = made-up-known") });
+    QCOMPARE(repliedSecrets(answer), replied);
+    QCOMPARE(keyringOf(uuid), keyring);
+}
+
+void TestVpnPlugins::storedSecretsGoToThePlugin()
+{
+    // vpnc as Debian's plugin describes it with the Xauth password saved and
+    // the group password always asked.
+    setFake("print",
+            QByteArrayLiteral("[VPN Plugin UI]\nVersion=2\nTitle=Authenticate VPN\nDescription=D\n\n"
+                              "[Xauth password]\nValue=made-up-xauth-saved\nLabel=Password\nIsSecret=true\nShouldAsk=false\n\n"
+                              "[IPSec secret]\nValue=\nLabel=Group Password\nIsSecret=true\nShouldAsk=true\n"));
+    const NMVariantMapMap profile = vpnProfile(
+        describedService, { { QStringLiteral("Xauth password-flags"), QStringLiteral("1") }, { QStringLiteral("IPSec secret-flags"), QStringLiteral("2") } });
+    const QString uuid = track(profile);
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, vpn, QStringLiteral("Xauth password"), QStringLiteral("made-up-xauth-saved"), QStringLiteral("seeded")));
+    // Left by an earlier profile that saved it: an "always ask" secret is not taken from the keyring.
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, vpn, QStringLiteral("IPSec secret"), QStringLiteral("made-up-group-stale"), QStringLiteral("seeded")));
+
+    QStringList labels;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        FormDriver form(dialog.dialog());
+        labels = form.labels();
+        form.type(0, QStringLiteral("made-up-group-typed"));
+        dialog.clickConnect();
+    });
+    // Found in the keyring and no hints: once answered from it alone.
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, {}, allowInteraction);
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(script.dialogsSeen(), 1);
+    const QStringList lines = m_fake.recordLines();
+    QCOMPARE(lines.filter(QStringLiteral("SECRET_")),
+             QStringList({ QStringLiteral("SECRET_KEY=Xauth password"), QStringLiteral("SECRET_VAL=made-up-xauth-saved") }));
+    QCOMPARE(labels, QStringList { QStringLiteral("Group Password") });
+    QCOMPARE(repliedSecrets(answer),
+             (NMStringMap { { QStringLiteral("Xauth password"), QStringLiteral("made-up-xauth-saved") },
+                            { QStringLiteral("IPSec secret"), QStringLiteral("made-up-group-typed") } }));
+    // The typed group password is not stored.
+    QCOMPARE(keyringOf(uuid), QStringList({ QStringLiteral("IPSec secret = made-up-group-stale"), QStringLiteral("Xauth password = made-up-xauth-saved") }));
+}
+
+void TestVpnPlugins::savedValueAskedOnlyAgain_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("answered at once") << allowInteraction << 0 << QStringLiteral("made-up-openvpn-saved");
+    QTest::newRow("asked again when refused") << (allowInteraction | requestNew) << 1 << QStringLiteral("made-up-openvpn-new");
+}
+
+void TestVpnPlugins::savedValueAskedOnlyAgain()
+{
+    QFETCH(uint, flags);
+    QFETCH(int, dialogs);
+    QFETCH(QString, password);
+
+    // As Debian's openvpn plugin describes a saved password: to ask, with its value.
+    setFake("print",
+            QByteArrayLiteral("[VPN Plugin UI]\nVersion=2\nTitle=T\nDescription=D\n\n"
+                              "[password]\nValue=made-up-openvpn-saved\nLabel=Password\nIsSecret=true\nShouldAsk=true\n"));
+    const NMVariantMapMap profile = vpnProfile(describedService, { { QStringLiteral("password-flags"), QStringLiteral("1") } });
+    const QString uuid = track(profile);
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, vpn, QStringLiteral("password"), QStringLiteral("made-up-openvpn-saved"), QStringLiteral("seeded")));
+
+    QString shown;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        FormDriver form(dialog.dialog());
+        shown = form.values().value(0);
+        form.type(0, QStringLiteral("made-up-openvpn-new"));
+        dialog.clickConnect();
+    });
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, vpn, {}, flags);
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(script.dialogsSeen(), dialogs);
+    QCOMPARE(shown, dialogs ? QStringLiteral("made-up-openvpn-saved") : QString());
+    QCOMPARE(repliedSecrets(answer), (NMStringMap { { QStringLiteral("password"), password } }));
+    QCOMPARE(keyringOf(uuid), QStringList { QStringLiteral("password = ") + password });
 }
 
 void TestVpnPlugins::ownWindow()
@@ -421,15 +517,20 @@ void TestVpnPlugins::authDialogFails_data()
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("explanation"); // the start of the warning's text
+    QTest::addColumn<QByteArray>("exit");
 
     const QString internal = agentErrors + QStringLiteral("InternalError");
     const QString program = QStringLiteral("the VPN auth dialog ") + FakeAuthPlugins::program();
+    const QString canceled = agentErrors + QStringLiteral("UserCanceled");
+    const QString canceledText = QStringLiteral("user canceled get vpn secret");
     QTest::newRow("crashes") << describedService << QByteArray("crash") << QByteArray() << internal
-                             << program + QStringLiteral(" crashed (killed by signal 11)");
+                             << program + QStringLiteral(" crashed (killed by signal 11)") << QByteArray("0");
     QTest::newRow("malformed key file") << describedService << QByteArray("print") << QByteArray("[VPN Plugin UI]\nVersion=2\n[broken\n") << internal
-                                        << program + QStringLiteral(" printed no valid description of the secrets (exit status 0)");
-    QTest::newRow("own window closed by the user") << ownWindowService << QByteArray("exit") << QByteArray() << agentErrors + QStringLiteral("UserCanceled")
-                                                   << QStringLiteral("user canceled get vpn secret");
+                                        << program + QStringLiteral(" printed no valid description of the secrets (exit status 0)") << QByteArray("0");
+    QTest::newRow("own window closed by the user") << ownWindowService << QByteArray("exit") << QByteArray() << canceled << canceledText << QByteArray("0");
+    // Neither sent nor stored, whatever it printed.
+    QTest::newRow("own window prints an answer and exits 1")
+        << ownWindowService << QByteArray("print") << QByteArray("password\nmade-up-closed-window\n\n") << canceled << canceledText << QByteArray("1");
 }
 
 void TestVpnPlugins::authDialogFails()
@@ -439,8 +540,10 @@ void TestVpnPlugins::authDialogFails()
     QFETCH(QByteArray, output);
     QFETCH(QString, error);
     QFETCH(QString, explanation);
+    QFETCH(QByteArray, exit);
 
     setFake(mode, output);
+    qputenv("TAVRO_FAKE_AUTH_EXIT", exit);
     const NMVariantMapMap profile = vpnProfile(service, { { QStringLiteral("password-flags"), QStringLiteral("1") } });
     const QString uuid = track(profile);
     const DialogScript noDialog;

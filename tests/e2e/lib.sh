@@ -52,6 +52,15 @@ uuid_of() {
     nmcli -g connection.uuid connection show "$1"
 }
 
+# How often an agent registered as tavroagent.
+registrations() {
+    nm_log | grep -c '/tavroagent/[0-9]*\]: agent registered' || true
+}
+
+registered_more_than() {
+    [ "$(registrations)" -gt "$1" ]
+}
+
 # The agent's unique name on the system bus, from its latest registration.
 agent_bus_name() {
     nm_log | sed -n 's|.*agent\[[0-9a-f]*,\(:[0-9.]*\)/tavroagent/0\]: agent registered.*|\1|p' | tail -n 1
@@ -68,6 +77,11 @@ keyring_lines() {
         own+=(-e '^attribute\.\(Title\|UserName\|Path\|Uuid\|Notes\|URL\) = ')
     fi
     { secret-tool search --all --unlock connection-uuid "$1" 2>&1 | grep -v "${own[@]}" || true; } | LC_ALL=C sort
+}
+
+# The same without the secrets: what the test's output may show of the keyring.
+keyring_summary() {
+    keyring_lines "$1" | grep -v '^secret = ' || true
 }
 
 keyring_item_count() {
@@ -181,4 +195,23 @@ activate() {
 deactivate() {
     nmcli connection down "$1" >/dev/null 2>&1 || true
     wait "$activation" || true
+}
+
+# How many SaveSecrets calls the agent has answered, as recorded on the wire.
+# NetworkManager does not wait for that answer before nmcli returns.
+saves_answered() {
+    local agent
+    agent=$(agent_bus_name)
+    awk -v agent="$agent" '
+        function field(name,    i) {
+            for (i = 1; i <= NF; i++) if (index($i, name "=") == 1) return substr($i, length(name) + 2)
+            return ""
+        }
+        /^method call / && /member=SaveSecrets$/ && field("destination") == agent { calls[field("sender") " " field("serial")] = 1 }
+        /^(method return|error) / && field("sender") == agent && ((field("destination") " " field("reply_serial")) in calls) { count++ }
+        END { print count + 0 }' "$TAVRO_SANDBOX_LOGS/system-bus-monitor.log"
+}
+
+saves_answered_more_than() {
+    (($(saves_answered) > $1))
 }

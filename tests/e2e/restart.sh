@@ -14,14 +14,6 @@ nm_time() {
     nm_log | sed -n "s|^<[a-z]*> *\\[\\([0-9.]*\\)\\] .*$1.*|\\1|p" | tail -n 1
 }
 
-registrations() {
-    nm_log | grep -c '/tavroagent/[0-9]*\]: agent registered' || true
-}
-
-registered_more_than() {
-    [ "$(registrations)" -gt "$1" ]
-}
-
 name="Restart e2e"
 psk="restart-Psk-e2e-2024"
 use_secret "$psk"

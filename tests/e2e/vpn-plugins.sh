@@ -6,8 +6,9 @@
 
 # VPN secrets through Debian's plugins and their auth dialogs, against the real
 # NetworkManager. vpnc and openvpn describe their secrets and the agent's dialog
-# asks for them under the plugins' labels; openconnect asks in a window of its
-# own. A base profile with a default route on the sandbox's veth lets
+# asks for those missing under the plugins' labels (a saved Xauth password is
+# not asked, an always-asked group password is, and is not stored); openconnect
+# asks in a window of its own. A base profile with a default route on the sandbox's veth lets
 # NetworkManager start a VPN; the gateways are unreachable, which does not
 # matter: the secrets are asked before any plugin connects.
 # shellcheck source=tests/e2e/lib.sh
@@ -79,6 +80,39 @@ wait_for 5 has_keyring_items "$uuid" 2 || fail "keyring items of $uuid:
 $(keyring_lines "$uuid")"
 [ "$(vpn_secret_of "$uuid" "Xauth password")" = "$xauth" ] || fail "the keyring does not hold the Xauth password"
 [ "$(vpn_secret_of "$uuid" "IPSec secret")" = "$group" ] || fail "the keyring does not hold the group password"
+deactivate "$name"
+
+name="Saved Xauth vpnc e2e"
+xauth="made-up-xauth-saved-e2e-31"
+group="made-up-group-asked-e2e-57"
+use_secret "$xauth"
+use_secret "$group"
+step "$name: the Xauth password saved, the group password always asked"
+nmcli connection add type vpn con-name "$name" vpn-type vpnc connection.autoconnect no \
+    vpn.data "IPSec gateway=192.0.2.14, IPSec ID=office, Xauth username=hank, Xauth password-flags=1, IPSec secret-flags=2" \
+    vpn.secrets "Xauth password=$xauth" >/dev/null
+uuid=$(uuid_of "$name")
+xauth_label="VPNXauth passwordsecret for${name}org.freedesktop.NetworkManager.vpnc/vpn"
+expect_keyring_item "$uuid" vpn "Xauth password" "$xauth_label" "$xauth"
+step "$name: keyring before the activation"
+keyring_summary "$uuid"
+lines_before=$(nm_log | wc -l)
+activate "$name" vpnc-saved
+window=$(dialog_window "$name")
+grep -qF 'vpn secrets asked: ("IPSec secret")' "$TAVRO_SANDBOX_LOGS/agent.log" || fail "the form does not ask the group password alone"
+xdotool type --window "$window" "$group"
+screenshot "$TAVRO_E2E_OUTPUT/vpnc-group-dialog.png"
+press_connect "$window"
+wait_for 10 dialog_gone "$name" || fail "the dialog stayed open after Connect"
+wait_for 10 secret_returned "$uuid"
+# NetworkManager has all it needs and hands the secrets to the plugin, which
+# goes on to its unreachable gateway.
+wait_for 10 nm_logged "vpn\[.*,$uuid,.*\]: set state: connect (was need-auth)" "$lines_before" ||
+    fail "NetworkManager did not go on to connect the VPN"
+! nm_logged "final secrets request failed to provide sufficient secrets" "$lines_before" || fail "NetworkManager found the secrets insufficient"
+step "$name: keyring after the activation"
+keyring_summary "$uuid"
+expect_keyring_item "$uuid" vpn "Xauth password" "$xauth_label" "$xauth"
 deactivate "$name"
 
 name="Office openvpn e2e"

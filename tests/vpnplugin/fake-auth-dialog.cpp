@@ -11,13 +11,14 @@
 //                           "QUIT" once that came. Environment variables named
 //                           in TAVRO_FAKE_AUTH_ENV are recorded as "ENV name=value"
 //                           or "ENV name unset".
-//   TAVRO_FAKE_AUTH_MODE    print (default): print TAVRO_FAKE_AUTH_OUTPUT and exit 0;
-//                           answer: print it, then wait for QUIT and exit 0;
-//                           exit: exit with TAVRO_FAKE_AUTH_EXIT, printing nothing;
+//   TAVRO_FAKE_AUTH_MODE    print (default): print TAVRO_FAKE_AUTH_OUTPUT and exit;
+//                           answer: print it, then wait for QUIT and exit;
+//                           exit: exit at once, printing nothing;
 //                           crash: die of SIGSEGV;
 //                           hang: wait for a signal (SIGTERM ends it);
 //                           stubborn: ignore SIGTERM and wait.
 //   TAVRO_FAKE_AUTH_OUTPUT  a file whose bytes are printed as they are.
+//   TAVRO_FAKE_AUTH_EXIT    the exit status of print, answer and exit (default 0).
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -78,8 +79,9 @@ int main(int argc, char **argv)
     record.flush();
 
     const std::string mode = env("TAVRO_FAKE_AUTH_MODE");
+    const int status = std::atoi(env("TAVRO_FAKE_AUTH_EXIT").c_str());
     if (mode == "exit") {
-        return std::atoi(env("TAVRO_FAKE_AUTH_EXIT").c_str());
+        return status;
     }
     if (mode == "crash") {
         std::signal(SIGSEGV, SIG_DFL);
@@ -102,5 +104,5 @@ int main(int argc, char **argv)
             }
         }
     }
-    return 0;
+    return status;
 }

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void standardInput();
     void ownWindow_data();
     void ownWindow();
+    void ownWindowExitStatus_data();
+    void ownWindowExitStatus();
     void failures_data();
     void failures();
     void notStarted();
@@ -104,6 +106,7 @@ void TestVpnAuthDialog::init()
 {
     m_fake.reset();
     qputenv("TAVRO_FAKE_AUTH_MODE", "print");
+    qunsetenv("TAVRO_FAKE_AUTH_EXIT");
 }
 
 void TestVpnAuthDialog::cleanup()
@@ -280,6 +283,39 @@ void TestVpnAuthDialog::ownWindow()
     QCOMPARE(dialog.exitDescription(), QStringLiteral("exit status 0"));
 }
 
+void TestVpnAuthDialog::ownWindowExitStatus_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("exit");
+    QTest::addColumn<int>("outcome");
+
+    const QByteArray answer = QByteArrayLiteral("cookie\nmade-up-cookie-exit\n\n");
+    const int canceled = VpnAuthDialog::UserCanceled;
+    QTest::newRow("answer, told to quit, exit 0") << QByteArray("answer") << answer << QByteArray("0") << int(VpnAuthDialog::Answered);
+    QTest::newRow("answer, told to quit, exit 1") << QByteArray("answer") << answer << QByteArray("1") << canceled;
+    // Prints its fields and exits at once: its window was closed.
+    QTest::newRow("answer, then exit 1 unasked") << QByteArray("print") << answer << QByteArray("1") << canceled;
+    QTest::newRow("no answer, exit 1") << QByteArray("exit") << QByteArray() << QByteArray("1") << canceled;
+}
+
+void TestVpnAuthDialog::ownWindowExitStatus()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, exit);
+    QFETCH(int, outcome);
+
+    qputenv("TAVRO_FAKE_AUTH_MODE", mode);
+    qputenv("TAVRO_FAKE_AUTH_EXIT", exit);
+    QVERIFY(m_fake.setOutput(output));
+    VpnAuthDialog dialog(plugin(false));
+    QCOMPARE(int(run(dialog)), outcome);
+    QCOMPARE(dialog.exitDescription(), QStringLiteral("exit status ") + QString::fromLatin1(exit));
+    // Nothing of a cancelled answer is handed on.
+    QCOMPARE(dialog.secrets().isEmpty(), outcome != VpnAuthDialog::Answered);
+}
+
 void TestVpnAuthDialog::failures_data()
 {
     QTest::addColumn<bool>("externalUi");
@@ -322,7 +358,7 @@ void TestVpnAuthDialog::failures()
 
     qputenv("TAVRO_FAKE_AUTH_MODE", mode);
     // The own window's close exits 0, as a real one does.
-    qputenv("TAVRO_FAKE_AUTH_EXIT", externalUi ? "3" : "0");
+    qputenv("TAVRO_FAKE_AUTH_EXIT", externalUi && mode == "exit" ? "3" : "0");
     QVERIFY(m_fake.setOutput(output));
     VpnAuthDialog dialog(plugin(externalUi));
     dialog.setTimeout(timeoutMs);
