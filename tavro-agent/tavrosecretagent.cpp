@@ -4,6 +4,8 @@
 
 #include "tavrosecretagent.h"
 
+#include "agentlog.h"
+#include "agentregistrar.h"
 #include "agentutils.h"
 #include "connectiondump.h"
 #include "networkmanagerwatcher.h"
@@ -17,21 +19,15 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMetaType>
-#include <QDebug>
-#include <QLoggingCategory>
 
 #include <gio/gio.h>
 
 #include <optional>
 
-// Our log lines share this tag (see agentWarning() below).
-// A debug line is built only when debug output is on, as qCDebug() does: some
-// of them copy and mask a whole connection map.
-#define agentDebug()                                                                                                                                           \
-    for (bool agentDebugOn = QLoggingCategory::defaultCategory()->isDebugEnabled(); agentDebugOn; agentDebugOn = false)                                        \
-    qDebug() << "[TavroSecretAgent]"
-
 namespace {
+
+// What NetworkManager is told of the agent, at start and by every later registration.
+const NetworkManager::SecretAgent::Capabilities agentCapabilities = NetworkManager::SecretAgent::NoCapability;
 
 const QString wirelessSecuritySetting = QStringLiteral("802-11-wireless-security");
 const QString enterpriseSetting = QStringLiteral("802-1x");
@@ -40,12 +36,6 @@ const QString vpnType = QStringLiteral("vpn");
 const QString hiddenSecret = connectiondump::hiddenValue();
 // WPA keys are 8 to 63 characters long.
 const int wpaMinimumLength = 8;
-
-// Our log lines share this tag; keep it in one place so that it cannot drift.
-QDebug agentWarning()
-{
-    return qWarning() << "[TavroSecretAgent]";
-}
 
 // A value read off the wire is taken only in the D-Bus type NetworkManager
 // sends; any other type reads as absent (settingvalues).
@@ -122,9 +112,10 @@ TavroPasswordDialog::ConnectionKind enterpriseKind(const NMVariantMapMap &connec
 } // namespace
 
 TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
-    : NetworkManager::SecretAgent(id, parent)
+    : NetworkManager::SecretAgent(id, agentCapabilities, parent)
     , m_requests(new TavroRequestQueue(this))
     , m_networkManager(new NetworkManagerWatcher(QDBusConnection::systemBus(), this))
+    , m_registrar(new AgentRegistrar(this, m_networkManager, id, agentCapabilities, this))
 {
     // NetworkManager takes VPN data and secrets only as a{ss}; an unregistered
     // type makes Qt drop the whole reply.
@@ -139,6 +130,8 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
 
     connect(m_requests, &TavroRequestQueue::runRequest, this, &TavroSecretAgent::runRequest);
     connect(m_requests, &TavroRequestQueue::promptRequest, this, &TavroSecretAgent::askForSecret);
+    connect(m_requests, &TavroRequestQueue::cancelRequest, this, &TavroSecretAgent::cancelRequest);
+    connect(m_networkManager, &NetworkManagerWatcher::ownerChanged, m_requests, &TavroRequestQueue::callerLeft);
 
     TavroKeyring::prepare();
 
@@ -183,6 +176,9 @@ bool TavroSecretAgent::callerIsNetworkManager(SecretRequest *request)
 
 void TavroSecretAgent::replyError(SecretRequest *request, Error error, const QString &explanation)
 {
+    if (request->replied) {
+        return;
+    }
     if (request->message.type() != QDBusMessage::MethodCallMessage) {
         agentWarning() << "no D-Bus call to answer with error" << explanation;
         return;
@@ -211,35 +207,42 @@ void TavroSecretAgent::finishRequest(SecretRequest *request)
     if (request->state == SecretRequest::Done) {
         return;
     }
-    if (request->message.type() == QDBusMessage::MethodCallMessage) {
-        if (request->failed) {
-            sendError(request->error, request->errorText, request->message);
-        } else if (request->kind == SecretRequest::GetSecrets) {
-            request->bus.send(request->message.createReply(QVariant::fromValue(request->secretMap)));
-        } else {
-            request->bus.send(request->message.createReply());
-        }
-    }
+    answer(request);
     m_requests->finish(request);
+}
+
+void TavroSecretAgent::answer(SecretRequest *request)
+{
+    if (request->replied || request->message.type() != QDBusMessage::MethodCallMessage) {
+        return;
+    }
+    request->replied = true;
+    if (request->failed) {
+        sendError(request->error, request->errorText, request->message);
+    } else if (request->kind == SecretRequest::GetSecrets) {
+        request->bus.send(request->message.createReply(QVariant::fromValue(request->secretMap)));
+    } else {
+        request->bus.send(request->message.createReply());
+    }
 }
 
 void TavroSecretAgent::cancelRequest(SecretRequest *request)
 {
-    // Whatever it waits for, it must come to nothing: the keyring call, or
-    // the dialog, whose answer is neither stored nor sent.
-    g_cancellable_cancel(request->cancellable());
-    if (request->dialog) {
-        request->dialog->disconnect(this);
-        request->dialog->hide();
-    }
+    // Whatever it waits for comes to nothing: the keyring call, or the
+    // prompt, whose answer is neither stored nor sent.
     replyError(request, AgentCanceled, QStringLiteral("the request was canceled by NetworkManager"));
-    // A VPN plugin's auth dialog is ended first: the request ends once its
-    // process has gone, so that none outlives it.
-    if (request->authDialog) {
-        request->authDialog->cancel();
+    request->cancel();
+    if (request->storingAnswer) {
+        // What the user confirmed still goes into the keyring; NetworkManager
+        // has its answer now, and the request ends after the store.
+        answer(request);
         return;
     }
-    finishRequest(request);
+    // A VPN plugin's auth dialog ends the request once its process has gone,
+    // so that none outlives it.
+    if (!request->authDialog) {
+        finishRequest(request);
+    }
 }
 
 void TavroSecretAgent::runRequest(SecretRequest *request)
@@ -752,6 +755,11 @@ void TavroSecretAgent::showPrompt(SecretRequest *request, TavroPasswordDialog *d
         dialog->addNotice(SecretPrompts::wpsNotice());
     }
     request->dialog = dialog;
+    // A cancelled request's dialog goes without an answer; the request deletes it.
+    connect(request, &SecretRequest::canceled, dialog, [this, dialog] {
+        dialog->disconnect(this);
+        dialog->hide();
+    });
     // Shown without a nested event loop: the answer continues the request.
     connect(dialog, &QDialog::finished, this, [this, request, dialog, finished](int result) {
         dialog->disconnect(this);
@@ -766,6 +774,7 @@ void TavroSecretAgent::showPrompt(SecretRequest *request, TavroPasswordDialog *d
 
 void TavroSecretAgent::storeAndAnswer(SecretRequest *request)
 {
+    request->storingAnswer = true;
     storePending(request, [this, request] { finishRequest(request); });
 }
 
@@ -1124,6 +1133,7 @@ void TavroSecretAgent::runVpnAuthDialog(SecretRequest *request, const VpnPlugin 
     // A child of the request: a request that goes takes its process along.
     auto *authDialog = new VpnAuthDialog(plugin, request);
     request->authDialog = authDialog;
+    connect(request, &SecretRequest::canceled, authDialog, &VpnAuthDialog::cancel);
     connect(authDialog, &VpnAuthDialog::finished, this, [this, request, authDialog, vpnSetingMap](VpnAuthDialog::Outcome outcome) {
         request->authDialog.clear();
         authDialog->deleteLater();
