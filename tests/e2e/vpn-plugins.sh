@@ -18,23 +18,6 @@ for plugin in vpnc openvpn openconnect; do
         fail "network-manager-$plugin-gnome is not installed (scripts/deps installs it)"
 done
 
-now_ms() {
-    echo $(($(date +%s%N) / 1000000))
-}
-
-# The agent's auth dialog processes, zombies included.
-auth_dialogs() {
-    ps --ppid "$TAVRO_SANDBOX_AGENT_PID" -o pid=,stat=,args= | grep -- '-auth-dialog' || true
-}
-
-no_auth_dialog() {
-    [ -z "$(auth_dialogs)" ]
-}
-
-has_auth_dialog() {
-    [ -n "$(auth_dialogs)" ]
-}
-
 activate() {
     nmcli --wait 30 connection up "$1" >"$TAVRO_SANDBOX_LOGS/activation-$2.out" 2>&1 &
     activation=$!
@@ -67,9 +50,7 @@ click_from_bottom_right() {
 }
 
 step "base profile with a default route"
-nmcli connection add type ethernet con-name "Base e2e" ifname "$TAVRO_SANDBOX_DEVICE" connection.autoconnect no \
-    ipv4.method manual ipv4.addresses 192.0.2.2/24 ipv4.gateway 192.0.2.1 ipv6.method disabled >/dev/null
-nmcli --wait 15 connection up "Base e2e" >/dev/null
+base_profile_up
 
 name="Office vpnc e2e"
 xauth="made-up-xauth-e2e-17"
