@@ -46,11 +46,6 @@ void SecretRequest::cancel()
     Q_EMIT canceled();
 }
 
-bool SecretRequest::isCanceled() const
-{
-    return m_canceled;
-}
-
 QString SecretRequest::caller() const
 {
     return message.type() == QDBusMessage::MethodCallMessage ? message.service() : QString();

@@ -68,7 +68,6 @@ public:
     // an answer the user confirmed, which is not to be lost; and, through
     // canceled(), whatever shows something for it. Once only.
     void cancel();
-    bool isCanceled() const;
     // The unique bus name that made the call; empty when it was not made over D-Bus.
     QString caller() const;
 
