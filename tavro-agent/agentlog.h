@@ -8,17 +8,19 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
-// The secret agent's log lines share this tag; keep it in one place so that
-// it cannot drift.
+// Every line of the agent starts with this tag; kept in one place so that it
+// cannot drift between the rooms that log.
+#define TAVRO_AGENT_LOG_TAG "[TavroSecretAgent]"
+
 // A debug line is built only when debug output is on, as qCDebug() does: some
 // of them copy and mask a whole connection map.
 #define agentDebug()                                                                                                                                           \
     for (bool agentDebugOn = QLoggingCategory::defaultCategory()->isDebugEnabled(); agentDebugOn; agentDebugOn = false)                                        \
-    qDebug() << "[TavroSecretAgent]"
+    qDebug() << TAVRO_AGENT_LOG_TAG
 
 inline QDebug agentWarning()
 {
-    return qWarning() << "[TavroSecretAgent]";
+    return qWarning() << TAVRO_AGENT_LOG_TAG;
 }
 
 #endif // AGENTLOG_H

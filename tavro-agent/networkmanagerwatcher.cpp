@@ -42,9 +42,13 @@ NetworkManagerWatcher::~NetworkManagerWatcher() = default;
 
 void NetworkManagerWatcher::follow(const QString &newOwner)
 {
+    const QString former = m_owner;
     m_owner = newOwner;
     m_uid.reset();
     m_uidPending = false;
+    if (former != m_owner) {
+        Q_EMIT ownerChanged(former, m_owner);
+    }
     if (m_owner.isEmpty()) {
         Q_EMIT ownerKnown(m_owner);
         return;

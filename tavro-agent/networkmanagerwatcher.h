@@ -38,6 +38,10 @@ public:
 Q_SIGNALS:
     // The owner and its user are known (or the name has no owner).
     void ownerKnown(const QString &owner);
+    // The name has moved from `former` to `current`, either of them empty
+    // when there was or is no owner. What `former` asked for is asked by
+    // nobody from now on; `current` knows nothing of this agent yet.
+    void ownerChanged(const QString &former, const QString &current);
 
 private:
     void follow(const QString &newOwner);

@@ -4,6 +4,8 @@
 
 #include "tavrokeyring.h"
 
+#include "agentlog.h"
+
 #include <gio/gio.h>
 // libsecret marks its D-Bus path calls (libsecret/secret-paths.h) unstable,
 // but only they hand out the object path of the item a save wrote, so that a
@@ -15,6 +17,7 @@
 #include <libsecret/secret.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -105,6 +108,35 @@ bool isCancelled(const GError *error, GCancellable *cancellable)
 QString errorText(const GError *error)
 {
     return error ? QString::fromUtf8(error->message) : QString();
+}
+
+// The provider does not know the session a secret travelled in: it dropped
+// it (kwalletd5 now and then does), or it was started anew under its name.
+// gnome-keyring and KeePassXC answer with the Secret Service's own error,
+// kwalletd5 with one of D-Bus's or Qt's that names the session. libsecret's
+// store hands the error on without its name, so a remote error that speaks
+// of a session counts as well: a wrong guess costs one more attempt.
+bool sessionLost(const GError *error, SecretService *service)
+{
+    const gchar *session = secret_service_get_session_dbus_path(service);
+    if (!error || !session) {
+        return false;
+    }
+    g_autofree gchar *remote = g_dbus_error_get_remote_error(error);
+    if (g_strcmp0(remote, "org.freedesktop.Secret.Error.NoSession") == 0 || strstr(error->message, session)) {
+        return true;
+    }
+    return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_DBUS_ERROR) &&
+        QString::fromUtf8(error->message).contains(QLatin1String("session"), Qt::CaseInsensitive);
+}
+
+// libsecret's shared service keeps its session for good: without it, the
+// next secret_service_get() opens a new one.
+void getServiceWithNewSession(const GError *error, GCancellable *cancellable, GAsyncReadyCallback callback, gpointer data)
+{
+    agentWarning() << "the keyring has lost our session (" << errorText(error) << "): opening a new one";
+    secret_service_disconnect();
+    secret_service_get(SECRET_SERVICE_OPEN_SESSION, cancellable, callback, data);
 }
 
 // The state of one asynchronous call, handed to libsecret as user data and
@@ -276,6 +308,33 @@ private:
     {
         const std::size_t count = search->m_paths.size();
         search->m_pending = count + 1;
+        readSecrets(search);
+        std::vector<const gchar *> paths;
+        for (const QByteArray &path : search->m_paths) {
+            paths.push_back(path.constData());
+        }
+        GDBusProxy *proxy = G_DBUS_PROXY(search->m_service.get());
+        GCancellable *cancellable = search->m_cancellable.get();
+        // The Secret Service has no call for many items' attributes: one
+        // property read an item.
+        for (std::size_t item = 0; item < count; ++item) {
+            g_dbus_connection_call(g_dbus_proxy_get_connection(proxy),
+                                   g_dbus_proxy_get_name(proxy),
+                                   paths[item],
+                                   "org.freedesktop.DBus.Properties",
+                                   "Get",
+                                   g_variant_new("(ss)", "org.freedesktop.Secret.Item", "Attributes"),
+                                   G_VARIANT_TYPE("(v)"),
+                                   G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                                   -1,
+                                   cancellable,
+                                   attributesRead,
+                                   hand(search, item));
+        }
+    }
+
+    static void readSecrets(const std::shared_ptr<Search> &search)
+    {
         std::vector<const gchar *> paths;
         for (const QByteArray &path : search->m_paths) {
             paths.push_back(path.constData());
@@ -299,22 +358,6 @@ private:
                                cancellable,
                                secretsRead,
                                hand(search));
-        // The Secret Service has no call for many items' attributes: one
-        // property read an item.
-        for (std::size_t item = 0; item < count; ++item) {
-            g_dbus_connection_call(g_dbus_proxy_get_connection(proxy),
-                                   g_dbus_proxy_get_name(proxy),
-                                   paths[item],
-                                   "org.freedesktop.DBus.Properties",
-                                   "Get",
-                                   g_variant_new("(ss)", "org.freedesktop.Secret.Item", "Attributes"),
-                                   G_VARIANT_TYPE("(v)"),
-                                   G_DBUS_CALL_FLAGS_NO_AUTO_START,
-                                   -1,
-                                   cancellable,
-                                   attributesRead,
-                                   hand(search, item));
-        }
     }
 
     static void secretsRead(GObject *source, GAsyncResult *result, gpointer data)
@@ -324,6 +367,11 @@ private:
         g_autoptr(GError) error = nullptr;
         g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
         if (search->cancelled(error)) {
+            return;
+        }
+        if (!search->m_sessionRenewed && sessionLost(error, search->m_service.get())) {
+            search->m_sessionRenewed = true;
+            getServiceWithNewSession(error, search->m_cancellable.get(), sessionRenewed, hand(call.search));
             return;
         }
         // Without a reply no secret was read: the items count as absent, as
@@ -341,6 +389,24 @@ private:
             }
         }
         search->oneRead();
+    }
+
+    // Once more, in a new session; the attributes read so far still count.
+    static void sessionRenewed(GObject *, GAsyncResult *result, gpointer data)
+    {
+        const Pending call = take(data);
+        Search *search = call.search.get();
+        g_autoptr(GError) error = nullptr;
+        GObjectPtr<SecretService> service(secret_service_get_finish(result, &error));
+        if (search->cancelled(error)) {
+            return;
+        }
+        if (!service || !secret_service_get_session_dbus_path(service.get())) {
+            search->oneRead();
+            return;
+        }
+        search->m_service = std::move(service);
+        readSecrets(call.search);
     }
 
     static void attributesRead(GObject *source, GAsyncResult *result, gpointer data)
@@ -409,6 +475,7 @@ private:
     std::vector<std::optional<QString>> m_keys; // each item's "setting-key"
     std::map<QByteArray, SecretValuePtr> m_secrets; // by item path
     std::size_t m_pending = 0;
+    bool m_sessionRenewed = false;
 };
 
 void clearFinished(GObject *, GAsyncResult *result, gpointer data)
@@ -498,6 +565,12 @@ private:
         if (store->cancelled(error)) {
             return;
         }
+        if (!store->m_sessionRenewed && sessionLost(error, store->m_service.get())) {
+            store->m_sessionRenewed = true;
+            GCancellable *cancellable = store->m_cancellable.get();
+            getServiceWithNewSession(error, cancellable, serviceFound, store.release());
+            return;
+        }
         if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_NO_SUCH_OBJECT) && !store->m_madeCollection) {
             store->m_madeCollection = true;
             makeDefaultCollection(std::move(store));
@@ -542,6 +615,7 @@ private:
     TavroKeyring::StoreDone m_done;
     GObjectPtr<SecretService> m_service;
     bool m_madeCollection = false;
+    bool m_sessionRenewed = false;
 };
 
 // Removing the items a save replaced: one search of the connection's items,

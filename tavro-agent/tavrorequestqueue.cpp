@@ -4,6 +4,7 @@
 
 #include "tavrorequestqueue.h"
 
+#include "agentlog.h"
 #include "tavropassworddialog.h"
 
 #include <gio/gio.h>
@@ -33,6 +34,23 @@ SecretRequest::~SecretRequest()
 GCancellable *SecretRequest::cancellable() const
 {
     return m_cancellable.get();
+}
+
+void SecretRequest::cancel()
+{
+    if (m_canceled) {
+        return;
+    }
+    m_canceled = true;
+    if (!storingAnswer) {
+        g_cancellable_cancel(cancellable());
+    }
+    Q_EMIT canceled();
+}
+
+QString SecretRequest::caller() const
+{
+    return message.type() == QDBusMessage::MethodCallMessage ? message.service() : QString();
 }
 
 TavroRequestQueue::TavroRequestQueue(QObject *parent)
@@ -99,6 +117,33 @@ QList<SecretRequest *> TavroRequestQueue::find(const QDBusObjectPath &connection
 bool TavroRequestQueue::isEmpty() const
 {
     return m_requests.isEmpty();
+}
+
+void TavroRequestQueue::callerLeft(const QString &caller)
+{
+    if (caller.isEmpty()) {
+        return;
+    }
+    QList<SecretRequest *> ending;
+    for (SecretRequest *request : qAsConst(m_requests)) {
+        if (request->caller() != caller) {
+            continue;
+        }
+        // Nobody is left to take an answer.
+        request->replied = true;
+        if (request->kind == SecretRequest::GetSecrets) {
+            ending.append(request);
+        }
+    }
+    const char *noun = ending.size() == 1 ? "request" : "requests";
+    if (ending.isEmpty()) {
+        agentDebug() << "NetworkManager" << caller << "has left the bus: ended" << ending.size() << noun;
+    } else {
+        agentWarning() << "NetworkManager" << caller << "has left the bus: ended" << ending.size() << noun;
+    }
+    for (SecretRequest *request : qAsConst(ending)) {
+        Q_EMIT cancelRequest(request);
+    }
 }
 
 void TavroRequestQueue::scheduleNext()

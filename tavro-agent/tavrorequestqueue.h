@@ -67,6 +67,13 @@ public:
     // when the request goes, so that no callback outlives it.
     GCancellable *cancellable() const;
 
+    // Stops what the request waits for: its keyring calls, but the store of
+    // an answer the user confirmed, which is not to be lost; and, through
+    // canceled(), whatever shows something for it. Once only.
+    void cancel();
+    // The unique bus name that made the call; empty when it was not made over D-Bus.
+    QString caller() const;
+
     const Kind kind;
     const NMVariantMapMap connection;
     const QDBusObjectPath connectionPath;
@@ -77,6 +84,9 @@ public:
     // The call to answer; empty when the request was not made over D-Bus.
     QDBusMessage message;
     QDBusConnection bus = QDBusConnection(QString());
+    // The call has had its answer, or its caller has left the bus: nothing
+    // more is sent for it.
+    bool replied = false;
     // The error that answers the call once the request ends; the first one stands.
     bool failed = false;
     NetworkManager::SecretAgent::Error error = NetworkManager::SecretAgent::InternalError;
@@ -95,6 +105,8 @@ public:
     QPointer<SecretNotification> notification;
 
     QList<PendingStore> pendingStores;
+    // The secrets the user confirmed are on their way into the keyring.
+    bool storingAnswer = false;
     // The items written so far, by object path.
     QHash<QString, KeyringItemId> written;
     // Agent-owned secrets a save did not carry: their items stay.
@@ -104,12 +116,18 @@ public:
     // the secrets that changed.
     NMStringMap storedVpnSecrets;
 
+Q_SIGNALS:
+    // Whatever shows something for the request (a dialog, a plugin's auth
+    // dialog) closes or ends it on this.
+    void canceled();
+
 private:
     struct CancellableDeleter
     {
         void operator()(GCancellable *cancellable) const;
     };
     std::unique_ptr<GCancellable, CancellableDeleter> m_cancellable;
+    bool m_canceled = false;
 };
 
 // NetworkManager's calls in arrival order. One request at a time works with
@@ -144,9 +162,15 @@ public:
     QList<SecretRequest *> find(const QDBusObjectPath &connectionPath, const QString &settingName) const;
     bool isEmpty() const;
 
+    // `caller` has left the bus: its GetSecrets requests end as a cancel
+    // ends them, unanswered. Its saves and removals run to their end all the
+    // same, since what NetworkManager handed over exists nowhere else.
+    void callerLeft(const QString &caller);
+
 Q_SIGNALS:
     void runRequest(SecretRequest *request);
     void promptRequest(SecretRequest *request);
+    void cancelRequest(SecretRequest *request);
 
 private:
     void scheduleNext();

@@ -5,6 +5,7 @@
 #include "tavrosecretagent.h"
 
 #include "agentlog.h"
+#include "agentregistrar.h"
 #include "agentutils.h"
 #include "connectiondump.h"
 #include "networkmanagerwatcher.h"
@@ -61,6 +62,7 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     , m_requests(new TavroRequestQueue(this))
     , m_networkManager(new NetworkManagerWatcher(QDBusConnection::systemBus(), this))
     , m_prompter(new SecretPrompter(m_requests, this))
+    , m_registrar(new AgentRegistrar(this, m_networkManager, id, capabilities, this))
 {
     // NetworkManager takes VPN data and secrets only as a{ss}; an unregistered
     // type makes Qt drop the whole reply.
@@ -77,6 +79,8 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     connect(m_prompter, &SecretPrompter::answered, this, &TavroSecretAgent::storeAnswer);
     connect(m_prompter, &SecretPrompter::refused, this, &TavroSecretAgent::endWithError);
     connect(m_prompter, &SecretPrompter::ended, this, &TavroSecretAgent::finishRequest);
+    connect(m_requests, &TavroRequestQueue::cancelRequest, this, &TavroSecretAgent::cancelRequest);
+    connect(m_networkManager, &NetworkManagerWatcher::ownerChanged, m_requests, &TavroRequestQueue::callerLeft);
 
     TavroKeyring::prepare();
 
@@ -121,6 +125,9 @@ bool TavroSecretAgent::callerIsNetworkManager(SecretRequest *request)
 
 void TavroSecretAgent::replyError(SecretRequest *request, Error error, const QString &explanation)
 {
+    if (request->replied) {
+        return;
+    }
     if (request->message.type() != QDBusMessage::MethodCallMessage) {
         agentWarning() << "no D-Bus call to answer with error" << explanation;
         return;
@@ -149,28 +156,42 @@ void TavroSecretAgent::finishRequest(SecretRequest *request)
     if (request->state == SecretRequest::Done) {
         return;
     }
-    if (request->message.type() == QDBusMessage::MethodCallMessage) {
-        if (request->failed) {
-            sendError(request->error, request->errorText, request->message);
-        } else if (request->kind == SecretRequest::GetSecrets) {
-            request->bus.send(request->message.createReply(QVariant::fromValue(request->secretMap)));
-        } else {
-            request->bus.send(request->message.createReply());
-        }
-    }
+    answer(request);
     m_requests->finish(request);
+}
+
+void TavroSecretAgent::answer(SecretRequest *request)
+{
+    if (request->replied || request->message.type() != QDBusMessage::MethodCallMessage) {
+        return;
+    }
+    request->replied = true;
+    if (request->failed) {
+        sendError(request->error, request->errorText, request->message);
+    } else if (request->kind == SecretRequest::GetSecrets) {
+        request->bus.send(request->message.createReply(QVariant::fromValue(request->secretMap)));
+    } else {
+        request->bus.send(request->message.createReply());
+    }
 }
 
 void TavroSecretAgent::cancelRequest(SecretRequest *request)
 {
-    // Whatever it waits for, it must come to nothing: the keyring call, or
-    // the prompt.
-    g_cancellable_cancel(request->cancellable());
+    // Whatever it waits for comes to nothing: the keyring call, or the
+    // prompt, whose answer is neither stored nor sent.
     replyError(request, AgentCanceled, QStringLiteral("the request was canceled by NetworkManager"));
-    if (m_prompter->cancel(request)) {
+    request->cancel();
+    if (request->storingAnswer) {
+        // What the user confirmed still goes into the keyring; NetworkManager
+        // has its answer now, and the request ends after the store.
+        answer(request);
         return;
     }
-    finishRequest(request);
+    // A VPN plugin's auth dialog ends the request once its process has gone,
+    // so that none outlives it.
+    if (!m_prompter->cancel(request)) {
+        finishRequest(request);
+    }
 }
 
 void TavroSecretAgent::runRequest(SecretRequest *request)
@@ -730,6 +751,7 @@ void TavroSecretAgent::saveTypedSecrets(
 
 void TavroSecretAgent::storeAndAnswer(SecretRequest *request)
 {
+    request->storingAnswer = true;
     if (request->pendingStores.isEmpty()) {
         finishRequest(request);
         return;

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class AgentRegistrar;
 class NetworkManagerWatcher;
 class SecretPrompter;
 
@@ -50,8 +51,11 @@ private:
     bool callerIsNetworkManager(SecretRequest *request);
     // Every error NetworkManager is to see goes through here.
     void replyError(SecretRequest *request, Error error, const QString &explanation);
-    // Answers with the request's reply map, unless an error was the answer.
+    // Answers, and forgets the request.
     void finishRequest(SecretRequest *request);
+    // Answers with the request's reply map, unless an error was the answer;
+    // once, and not to a caller that has left.
+    void answer(SecretRequest *request);
     // Answers with the error, after a warning line of its explanation.
     void endWithError(SecretRequest *request, Error error, const QString &explanation);
     void cancelRequest(SecretRequest *request);
@@ -113,6 +117,8 @@ private:
     NetworkManagerWatcher *m_networkManager = nullptr;
     // How a request asks the user.
     SecretPrompter *m_prompter = nullptr;
+    // Registers the agent with every new owner of that name.
+    AgentRegistrar *m_registrar = nullptr;
 };
 
 #endif // TAVROSECRETAGENT_H

@@ -9,6 +9,10 @@
 #include <QDBusReply>
 #include <QTest>
 
+// The session's path is one of libsecret's calls it marks unstable.
+#define SECRET_API_SUBJECT_TO_CHANGE
+#include <libsecret/secret.h>
+
 #include <memory>
 
 using namespace testbed;
@@ -34,6 +38,41 @@ QString describe(const AgentReply &reply)
     return reply.isError() ? reply.errorName + QStringLiteral(": ") + reply.errorMessage : QStringLiteral("a reply");
 }
 
+QString pskOf(const AgentReply &reply)
+{
+    return reply.secrets.value(wirelessSecurity).value(psk).toString();
+}
+
+// Closes the session of libsecret's shared service, which the in-process
+// agent's secrets travel in, as its owner: the provider forgets it, while
+// libsecret still holds its path.
+bool closeAgentSession()
+{
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(SecretService) service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    const gchar *session = service ? secret_service_get_session_dbus_path(service) : nullptr;
+    if (!session) {
+        qWarning("no session to close: %s", error ? error->message : "none open");
+        return false;
+    }
+    GDBusProxy *proxy = G_DBUS_PROXY(service);
+    g_autoptr(GVariant) reply = g_dbus_connection_call_sync(g_dbus_proxy_get_connection(proxy),
+                                                            g_dbus_proxy_get_name(proxy),
+                                                            session,
+                                                            "org.freedesktop.Secret.Session",
+                                                            "Close",
+                                                            nullptr,
+                                                            nullptr,
+                                                            G_DBUS_CALL_FLAGS_NONE,
+                                                            5000,
+                                                            nullptr,
+                                                            &error);
+    if (!reply) {
+        qWarning("closing %s failed: %s", session, error->message);
+    }
+    return reply != nullptr;
+}
+
 // KeePassXC's own window interface, which locks and opens its databases.
 QDBusInterface keePassXcWindow()
 {
@@ -57,6 +96,8 @@ private Q_SLOTS:
     void servesOnceTheProviderIsThere();
     void unlockPromptHoldsTheKeyring();
     void grantedUnlockServes();
+    void servesWhenItsSessionIsGone_data();
+    void servesWhenItsSessionIsGone();
 
 private:
     std::unique_ptr<RegisteredAgent> m_agent;
@@ -88,6 +129,50 @@ void TestProviderStates::servesOnceTheProviderIsThere()
     const AgentReply served = m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity);
     QVERIFY2(!served.isError(), qPrintable(describe(served)));
     QCOMPARE(served.secrets.value(wirelessSecurity).value(psk).toString(), QStringLiteral("made-up-late-psk"));
+}
+
+void TestProviderStates::servesWhenItsSessionIsGone_data()
+{
+    QTest::addColumn<bool>("restart");
+
+    QTest::newRow("session closed under the agent") << false;
+    QTest::newRow("provider started anew") << true;
+}
+
+// The session the agent's secrets travel in is gone between two requests:
+// closed under it (as kwalletd5 now and then drops one), or gone with the
+// provider that had it. Both requests are answered.
+void TestProviderStates::servesWhenItsSessionIsGone()
+{
+    QFETCH(bool, restart);
+
+    if (!m_provider.isStarted()) {
+        QVERIFY(m_provider.start());
+    }
+    const QString uuid = newUuid();
+    QVERIFY(!m_agent->networkManager().saveSecrets(wifiProfile(uuid, QStringLiteral("made-up-before-psk"))).isError());
+    QCOMPARE(pskOf(m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity)), QStringLiteral("made-up-before-psk"));
+
+    LogCapture log;
+    if (restart) {
+        QVERIFY(m_provider.start());
+        QVERIFY(!m_agent->networkManager().saveSecrets(wifiProfile(uuid, QStringLiteral("made-up-before-psk"))).isError());
+    } else {
+        QVERIFY(closeAgentSession());
+        const AgentReply read = m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity);
+        QVERIFY2(!read.isError(), qPrintable(describe(read)));
+        QCOMPARE(pskOf(read), QStringLiteral("made-up-before-psk"));
+        if (keyringProvider() == KeyringProvider::KeePassXC) {
+            QSKIP("KeePassXC 2.7 takes a store in a session it does not know through a prompt, and keeps the item's old secret without an error");
+        }
+        QVERIFY(closeAgentSession());
+    }
+    const AgentReply saved = m_agent->networkManager().saveSecrets(wifiProfile(uuid, QStringLiteral("made-up-after-psk")));
+    QVERIFY2(!saved.isError(), qPrintable(describe(saved)));
+    QCOMPARE(pskOf(m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity)), QStringLiteral("made-up-after-psk"));
+    if (!restart) {
+        QCOMPARE(log.linesContaining(QStringLiteral("the keyring has lost our session")).size(), 2);
+    }
 }
 
 // KeePassXC with its database locked answers a new item with its own unlock

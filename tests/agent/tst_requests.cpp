@@ -116,10 +116,16 @@ private Q_SLOTS:
     void lockedKeyringCountsAsEmpty();
     void cancelsThatDoNotApply();
     void callerCheckFollowsTheName();
+    void leavingNetworkManagerTakesItsRequests();
+    void writesOutliveTheirCaller_data();
+    void writesOutliveTheirCaller();
 
 private:
     NetworkManagerSide &networkManager() { return m_agent->networkManager(); }
     QString track(const NMVariantMapMap &profile);
+    // Takes NetworkManager's name back after a case that gave it up, once the
+    // agent has registered again.
+    void comeBack();
 
     std::unique_ptr<RegisteredAgent> m_agent;
     QStringList m_uuids;
@@ -147,6 +153,13 @@ void TestRequests::cleanup()
         QVERIFY(TestKeyring::removeItemsOf(uuid));
     }
     m_uuids.clear();
+}
+
+void TestRequests::comeBack()
+{
+    const int registered = networkManager().registrations().size();
+    QVERIFY(networkManager().connection().registerService(QStringLiteral("org.freedesktop.NetworkManager")));
+    QTRY_VERIFY(networkManager().registrations().size() > registered);
 }
 
 QString TestRequests::track(const NMVariantMapMap &profile)
@@ -381,6 +394,85 @@ void TestRequests::callerCheckFollowsTheName()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused a call from")));
     QCOMPARE(networkManager().getSecrets(profile, wirelessSecurity).errorName, agentErrors + QStringLiteral("NotAuthorized"));
     QCOMPARE(pskOf(successor.getSecrets(profile, wirelessSecurity)), QStringLiteral("made-up-stored-psk"));
+}
+
+// NetworkManager stops while the agent asks: the prompt closes, the request
+// that waits for its turn ends too, and neither is answered.
+void TestRequests::leavingNetworkManagerTakesItsRequests()
+{
+    const NMVariantMapMap cafe = pskProfile(QStringLiteral("Cafe"));
+    const NMVariantMapMap library = pskProfile(QStringLiteral("Library"));
+    const QString uuid = track(cafe);
+    track(library);
+    LogCapture log;
+
+    const QDBusPendingCall shown = networkManager().getSecretsAsync(cafe, wirelessSecurity, {}, allowInteraction);
+    const QDBusPendingCall waiting = networkManager().getSecretsAsync(library, wirelessSecurity, {}, allowInteraction);
+    const QPointer<TavroPasswordDialog> dialog = PasswordDialogDriver::waitForActiveDialog();
+    QVERIFY(dialog);
+    PasswordDialogDriver driver(dialog);
+    driver.typePassword(QStringLiteral("made-up-orphaned-psk"));
+    QVERIFY(networkManager().pingAgent());
+
+    QElapsedTimer sinceLeft;
+    sinceLeft.start();
+    QVERIFY(networkManager().leave());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull() || !driver.isOpen(), 1000);
+    qInfo("NetworkManager gone to the prompt closed: %lld ms", sinceLeft.elapsed());
+    QTRY_VERIFY2(log.contains(QtWarningMsg, QStringLiteral("has left the bus: ended 2 requests")), qPrintable(log.texts().join(QLatin1Char('\n'))));
+
+    // The ping's answer leaves the agent after anything it sent before.
+    QVERIFY(networkManager().pingAgent());
+    QVERIFY(!shown.isFinished());
+    QVERIFY(!waiting.isFinished());
+    QVERIFY(visibleDialogs().isEmpty());
+    QVERIFY(secretsOf(uuid).isEmpty());
+    comeBack();
+}
+
+void TestRequests::writesOutliveTheirCaller_data()
+{
+    QTest::addColumn<bool>("prompt");
+
+    QTest::newRow("the store of a confirmed prompt") << true;
+    QTest::newRow("SaveSecrets") << false;
+}
+
+// What NetworkManager handed over, or the user confirmed, exists nowhere else:
+// a keyring write under way when NetworkManager leaves is let finish, unanswered.
+void TestRequests::writesOutliveTheirCaller()
+{
+    QFETCH(bool, prompt);
+
+    const NMVariantMapMap profile = pskProfile(QStringLiteral("Cafe"));
+    const QString uuid = track(profile);
+    const QString secret = QStringLiteral("made-up-confirmed-psk");
+    QDBusPendingCall call = QDBusPendingCall::fromCompletedCall(QDBusMessage());
+    std::unique_ptr<StoppedKeyring> stopped;
+    if (prompt) {
+        call = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, allowInteraction);
+        TavroPasswordDialog *dialog = PasswordDialogDriver::waitForActiveDialog();
+        QVERIFY(dialog);
+        PasswordDialogDriver driver(dialog);
+        driver.typePassword(secret);
+        stopped = std::make_unique<StoppedKeyring>();
+        driver.clickConnect();
+    } else {
+        NMVariantMapMap saved = profile;
+        saved[wirelessSecurity].insert(psk, secret);
+        stopped = std::make_unique<StoppedKeyring>();
+        call = networkManager().saveSecretsAsync(saved);
+    }
+    QVERIFY(stopped->isStopped());
+    QVERIFY(networkManager().pingAgent());
+
+    QVERIFY(networkManager().leave());
+    QVERIFY(networkManager().pingAgent());
+    stopped->resume();
+    QTRY_COMPARE(secretsOf(uuid), QStringList { secret });
+    QVERIFY(networkManager().pingAgent());
+    QVERIFY(!call.isFinished());
+    comeBack();
 }
 
 TAVRO_TESTBED_MAIN(TestRequests)

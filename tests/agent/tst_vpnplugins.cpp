@@ -125,6 +125,7 @@ private Q_SLOTS:
     void ownWindow();
     void authDialogFails_data();
     void authDialogFails();
+    void cancelEndsTheProcess_data();
     void cancelEndsTheProcess();
     void onePromptAtATime();
 
@@ -554,8 +555,18 @@ void TestVpnPlugins::authDialogFails()
     QCOMPARE(keyringOf(uuid), QStringList());
 }
 
+void TestVpnPlugins::cancelEndsTheProcess_data()
+{
+    QTest::addColumn<bool>("networkManagerLeaves");
+
+    QTest::newRow("CancelGetSecrets: AgentCanceled") << false;
+    QTest::newRow("NetworkManager leaves: no answer") << true;
+}
+
 void TestVpnPlugins::cancelEndsTheProcess()
 {
+    QFETCH(bool, networkManagerLeaves);
+
     setFake("stubborn");
     const NMVariantMapMap profile = vpnProfile(ownWindowService, {});
     track(profile);
@@ -565,10 +576,21 @@ void TestVpnPlugins::cancelEndsTheProcess()
     const qint64 pid = recordedPids().constFirst();
     QVERIFY(!FakeAuthPlugins::processGone(pid));
 
-    QVERIFY(!networkManager.cancelGetSecrets(vpn).isError());
-    QCOMPARE(AgentCaller::waitForReply(call).errorName, agentErrors + QStringLiteral("AgentCanceled"));
+    if (networkManagerLeaves) {
+        QVERIFY(networkManager.leave());
+    } else {
+        QVERIFY(!networkManager.cancelGetSecrets(vpn).isError());
+        QCOMPARE(AgentCaller::waitForReply(call).errorName, agentErrors + QStringLiteral("AgentCanceled"));
+    }
     // It ignores SIGTERM: SIGKILL ends it, and it is reaped.
     QTRY_VERIFY_WITH_TIMEOUT(FakeAuthPlugins::processGone(pid), 5000);
+    if (networkManagerLeaves) {
+        QVERIFY(networkManager.pingAgent());
+        QVERIFY(!call.isFinished());
+        const int registered = networkManager.registrations().size();
+        QVERIFY(networkManager.connection().registerService(QStringLiteral("org.freedesktop.NetworkManager")));
+        QTRY_VERIFY(networkManager.registrations().size() > registered);
+    }
 }
 
 void TestVpnPlugins::onePromptAtATime()

@@ -11,16 +11,10 @@
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-now_ms() {
-    echo $(($(date +%s%N) / 1000000))
-}
-
 name="Office LAN e2e cancel"
 typed="peap-Withdrawn.e2e-53"
 use_secret "$typed"
-nmcli connection add type ethernet con-name "$name" ifname "$TAVRO_SANDBOX_DEVICE" connection.autoconnect no \
-    802-1x.eap peap 802-1x.phase2-auth mschapv2 802-1x.identity carol-e2e 802-1x.password-flags 1 \
-    ipv4.method disabled ipv6.method disabled >/dev/null
+add_peap_profile "$name" carol-e2e
 uuid=$(uuid_of "$name")
 
 step "$name: the dialog asks, NetworkManager withdraws the request"

@@ -33,6 +33,42 @@ wait_for() {
     done
 }
 
+now_ms() {
+    echo $(($(date +%s%N) / 1000000))
+}
+
+# The time (now_ms) at which the command that follows first succeeds, tried
+# every 20 ms for up to $1 seconds.
+time_when() {
+    local deadline=$(($(now_ms) + $1 * 1000))
+    shift
+    until "$@"; do
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.02
+    done
+    now_ms
+}
+
+# The agent's auth dialog processes, zombies included.
+auth_dialogs() {
+    ps --ppid "$TAVRO_SANDBOX_AGENT_PID" -o pid=,stat=,args= | grep -- '-auth-dialog' || true
+}
+
+no_auth_dialog() {
+    [ -z "$(auth_dialogs)" ]
+}
+
+has_auth_dialog() {
+    [ -n "$(auth_dialogs)" ]
+}
+
+# A wired 802.1X (PEAP) profile named $1 for the user $2, whose password the agent owns.
+add_peap_profile() {
+    nmcli connection add type ethernet con-name "$1" ifname "$TAVRO_SANDBOX_DEVICE" connection.autoconnect no \
+        802-1x.eap peap 802-1x.phase2-auth mschapv2 802-1x.identity "$2" 802-1x.password-flags 1 \
+        ipv4.method disabled ipv6.method disabled >/dev/null
+}
+
 use_secret() {
     printf '%s\n' "$1" >>"$secrets_file"
 }

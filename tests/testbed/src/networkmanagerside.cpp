@@ -17,11 +17,18 @@ const QString agentManagerPath = QStringLiteral("/org/freedesktop/NetworkManager
 const QString agentManagerInterface = QStringLiteral("org.freedesktop.NetworkManager.AgentManager");
 } // namespace
 
-NetworkManagerSide::NetworkManagerSide(QObject *parent)
+NetworkManagerSide::NetworkManagerSide(Arrival arrival, QObject *parent)
     : AgentCaller(parent)
 {
     QDBusConnection bus = AgentCaller::connection();
-    m_serving = bus.registerObject(agentManagerPath, this, QDBusConnection::ExportAllSlots) && bus.registerService(serviceName);
+    if (arrival == Arrival::NameFirst) {
+        m_serving = bus.registerService(serviceName);
+        return;
+    }
+    m_serving = serveAgentManager() && bus.registerService(serviceName);
+    if (arrival == Arrival::Unannounced) {
+        return;
+    }
     // What NetworkManager's object manager says when the daemon starts; agents
     // that were waiting for it register on this signal.
     QDBusMessage added =
@@ -35,6 +42,16 @@ NetworkManagerSide::~NetworkManagerSide()
     QDBusConnection bus = AgentCaller::connection();
     bus.unregisterService(serviceName);
     bus.unregisterObject(agentManagerPath);
+}
+
+bool NetworkManagerSide::serveAgentManager()
+{
+    return AgentCaller::connection().registerObject(agentManagerPath, this, QDBusConnection::ExportAllSlots);
+}
+
+bool NetworkManagerSide::leave()
+{
+    return AgentCaller::connection().unregisterService(serviceName);
 }
 
 bool NetworkManagerSide::isServing() const

@@ -24,10 +24,11 @@ struct AgentRegistration
 // Plays NetworkManager on the private system bus: owns
 // "org.freedesktop.NetworkManager", serves its agent manager at
 // /org/freedesktop/NetworkManager/AgentManager, announces that object as the
-// daemon does when it starts (InterfacesAdded at /org/freedesktop, on which an
-// agent started earlier registers), records who registers, and calls the
-// registered agent (the most recent registration) as NetworkManager would.
-// NetworkManagerQt needs nothing else from the daemon to register.
+// daemon 1.42 does when it starts (InterfacesAdded at /org/freedesktop, on
+// which NetworkManagerQt registers an agent started earlier), records who
+// registers, and calls the registered agent (the most recent registration) as
+// NetworkManager would. NetworkManagerQt needs nothing else from the daemon
+// to register.
 class NetworkManagerSide
     : public AgentCaller
     , protected QDBusContext
@@ -35,8 +36,24 @@ class NetworkManagerSide
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.NetworkManager.AgentManager")
 public:
-    explicit NetworkManagerSide(QObject *parent = nullptr);
+    // How the daemon comes onto the bus.
+    enum class Arrival {
+        // Agent manager, name, announcement: as 1.42 does.
+        Announced,
+        // Without the announcement, as daemons from 1.44 on do.
+        Unannounced,
+        // The name alone, as a daemon that is still starting: the agent
+        // manager (unannounced) comes with serveAgentManager().
+        NameFirst,
+    };
+
+    explicit NetworkManagerSide(Arrival arrival = Arrival::Announced, QObject *parent = nullptr);
     ~NetworkManagerSide() override;
+
+    bool serveAgentManager();
+    // Gives the name up, as a daemon that stops; this connection stays, so a
+    // late answer of the agent's would still reach it.
+    bool leave();
 
     // The connection NetworkManager's side is on, not the served call's.
     using AgentCaller::connection;
