@@ -36,12 +36,15 @@ GCancellable *SecretRequest::cancellable() const
     return m_cancellable.get();
 }
 
-void SecretRequest::cancel()
+void SecretRequest::cancel(StoreRule rule)
 {
     if (m_canceled) {
         return;
     }
     m_canceled = true;
+    if (rule == DropStore) {
+        storingAnswer = false;
+    }
     if (!storingAnswer) {
         g_cancellable_cancel(cancellable());
     }

@@ -67,10 +67,13 @@ public:
     // when the request goes, so that no callback outlives it.
     GCancellable *cancellable() const;
 
-    // Stops what the request waits for: its keyring calls, but the store of
-    // an answer the user confirmed, which is not to be lost; and, through
-    // canceled(), whatever shows something for it. Once only.
-    void cancel();
+    // What a cancel does to the store of an answer the user confirmed: it
+    // outlives a caller that has left the bus, since nobody would send that
+    // answer again, but not NetworkManager's own cancel, which withdraws it.
+    enum StoreRule { KeepStore, DropStore };
+    // Stops what the request waits for: its keyring calls (but a kept store);
+    // and, through canceled(), whatever shows something for it. Once only.
+    void cancel(StoreRule rule);
     // The unique bus name that made the call; empty when it was not made over D-Bus.
     QString caller() const;
 

@@ -79,7 +79,9 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     connect(m_prompter, &SecretPrompter::answered, this, &TavroSecretAgent::storeAnswer);
     connect(m_prompter, &SecretPrompter::refused, this, &TavroSecretAgent::endWithError);
     connect(m_prompter, &SecretPrompter::ended, this, &TavroSecretAgent::finishRequest);
-    connect(m_requests, &TavroRequestQueue::cancelRequest, this, &TavroSecretAgent::cancelRequest);
+    connect(m_requests, &TavroRequestQueue::cancelRequest, this, [this](SecretRequest *request) {
+        cancelRequest(request, SecretRequest::KeepStore);
+    });
     connect(m_networkManager, &NetworkManagerWatcher::ownerChanged, m_requests, &TavroRequestQueue::callerLeft);
 
     TavroKeyring::prepare();
@@ -175,12 +177,12 @@ void TavroSecretAgent::answer(SecretRequest *request)
     }
 }
 
-void TavroSecretAgent::cancelRequest(SecretRequest *request)
+void TavroSecretAgent::cancelRequest(SecretRequest *request, SecretRequest::StoreRule rule)
 {
     // Whatever it waits for comes to nothing: the keyring call, or the
     // prompt, whose answer is neither stored nor sent.
     replyError(request, AgentCanceled, QStringLiteral("the request was canceled by NetworkManager"));
-    request->cancel();
+    request->cancel(rule);
     if (request->storingAnswer) {
         // What the user confirmed still goes into the keyring; NetworkManager
         // has its answer now, and the request ends after the store.

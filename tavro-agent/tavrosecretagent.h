@@ -58,7 +58,7 @@ private:
     void answer(SecretRequest *request);
     // Answers with the error, after a warning line of its explanation.
     void endWithError(SecretRequest *request, Error error, const QString &explanation);
-    void cancelRequest(SecretRequest *request);
+    void cancelRequest(SecretRequest *request, SecretRequest::StoreRule rule = SecretRequest::DropStore);
 
     void searchSecrets(SecretRequest *request);
     void onSecretsFound(SecretRequest *request, const KeyringSearch &found);

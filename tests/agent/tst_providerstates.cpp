@@ -94,10 +94,11 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void servesOnceTheProviderIsThere();
-    void unlockPromptHoldsTheKeyring();
-    void grantedUnlockServes();
     void servesWhenItsSessionIsGone_data();
     void servesWhenItsSessionIsGone();
+    // Leaves KeePassXC's database locked.
+    void unlockPromptHoldsTheKeyring();
+    void grantedUnlockServes();
 
 private:
     std::unique_ptr<RegisteredAgent> m_agent;
