@@ -51,6 +51,30 @@ const QHash<QString, Texts> textsByLanguage {
         QStringLiteral("需要 VPN 认证"),
         QStringLiteral("VPN 连接 Büro VPN 需要密码"),
         QStringLiteral("密码") } },
+    { QStringLiteral("ru_RU"),
+      { QStringLiteral("Требуется аутентификация Wi-Fi"),
+        QStringLiteral("Для беспроводной сети Café Süd нужен пароль или ключ шифрования"),
+        QStringLiteral("Требуется аутентификация в проводной сети"),
+        QStringLiteral("Для проводной сети Büro LAN нужен пароль"),
+        QStringLiteral("Требуется аутентификация VPN"),
+        QStringLiteral("Для подключения VPN Büro VPN нужен пароль"),
+        QStringLiteral("Пароль") } },
+    { QStringLiteral("ja_JP"),
+      { QStringLiteral("Wi-Fi の認証が必要です"),
+        QStringLiteral("ワイヤレスネットワーク Café Süd にはパスワードまたは暗号化キーが必要です"),
+        QStringLiteral("有線ネットワークの認証が必要です"),
+        QStringLiteral("有線ネットワーク Büro LAN にはパスワードが必要です"),
+        QStringLiteral("VPN の認証が必要です"),
+        QStringLiteral("VPN 接続 Büro VPN にはパスワードが必要です"),
+        QStringLiteral("パスワード") } },
+    { QStringLiteral("ar_EG"),
+      { QStringLiteral("مطلوب استيثاق Wi-Fi"),
+        QStringLiteral("الشبكة اللاسلكية Café Süd تحتاج إلى كلمة مرور أو مفتاح تشفير"),
+        QStringLiteral("مطلوب استيثاق الشبكة السلكية"),
+        QStringLiteral("الشبكة السلكية Büro LAN تحتاج إلى كلمة مرور"),
+        QStringLiteral("مطلوب استيثاق VPN"),
+        QStringLiteral("اتصال VPN Büro VPN يحتاج إلى كلمة مرور"),
+        QStringLiteral("كلمة المرور") } },
 };
 
 // The language of LANG, as start-up reads it.
@@ -59,7 +83,8 @@ QString language()
     return QLocale().name();
 }
 
-// For the languages without a table here, the texts must at least not be English.
+// For the languages without a table here, the texts must at least not be English;
+// the catalogues' own test checks each translation's placeholders.
 const Texts english { QStringLiteral("Wi-Fi authentication required"),
                       QStringLiteral("Access wireless networks Café Süd needs password or encryption key"),
                       QStringLiteral("Wired authentication required"),
@@ -270,7 +295,7 @@ void TestTranslations::formPrompts()
     const AgentReply reply = m_networkManager->getSecrets(profile, settingName, hints, flags);
     QCOMPARE(script.dialogsSeen(), 1);
     QCOMPARE(reply.errorName, userCanceled);
-    if (!hasTable()) {
+    if (!formTextsByLanguage.contains(language())) {
         const QString all = shown.join(QLatin1Char('|'));
         QVERIFY2(!all.contains(QStringLiteral("authentication")) && !all.contains(QStringLiteral(" needs ")) && !all.contains(QStringLiteral("not accepted")),
                  qPrintable(all));
