@@ -37,6 +37,8 @@ int main(int argc, char **argv)
     TavroAgent agent(nullptr);
     agent.startTavroAgent();
 
+    QTranslator qtCatalogue(nullptr);
+    installQtTranslations(qtCatalogue);
     QTranslator trans_global(nullptr);
     installTranslations(trans_global);
 

@@ -10,8 +10,6 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
@@ -99,9 +97,7 @@ void answer(int argc, char **argv, const QString &option)
 
     // Ours is asked first; Qt's has the texts of Qt's options.
     QTranslator qtCatalogue;
-    if (qtCatalogue.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&qtCatalogue);
-    }
+    installQtTranslations(qtCatalogue);
     QTranslator ourCatalogue;
     if (loadTranslations(ourCatalogue)) {
         QCoreApplication::installTranslator(&ourCatalogue);

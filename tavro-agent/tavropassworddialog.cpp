@@ -7,7 +7,6 @@
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -31,6 +30,8 @@ constexpr int fieldHeight = 48;
 constexpr int fieldRowSpacing = 8;
 constexpr int tipWidth = 328;
 constexpr int tipHeight = 48;
+constexpr int dialogWidth = 446;
+constexpr int buttonWidth = 112;
 
 QFont titleFont()
 {
@@ -172,9 +173,11 @@ QBoxLayout *TavroPasswordDialog::buildFrame()
     picture->setContentsMargins(0, 0, 0, 0);
 
     // Both show the connection's name, which is the user's text and never markup.
+    // A title or a tip in German or Russian may need more lines (fitTexts).
     m_titleLabel = new QLabel(this);
     m_titleLabel->setFont(titleFont());
     m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setFixedWidth(tipWidth);
 
     m_tipLabel = new QLabel(this);
     m_tipLabel->setFont(normalFont());
@@ -183,12 +186,15 @@ QBoxLayout *TavroPasswordDialog::buildFrame()
     m_tipLabel->setAlignment(Qt::AlignTop);
     m_tipLabel->setWordWrap(true);
 
+    // As wide as their word needs, at least the usual width.
     m_connectBtn = new QPushButton(tr("Connect"), this);
     m_connectBtn->setFont(normalFont());
-    m_connectBtn->setFixedSize(112, 56);
+    m_connectBtn->setMinimumWidth(buttonWidth);
+    m_connectBtn->setFixedHeight(56);
     m_exitBtn = new QPushButton(tr("Cancel"), this);
     m_exitBtn->setFont(normalFont());
-    m_exitBtn->setFixedSize(112, 56);
+    m_exitBtn->setMinimumWidth(buttonWidth);
+    m_exitBtn->setFixedHeight(56);
 
     auto *mainVBoxLayout = new QVBoxLayout(this);
     mainVBoxLayout->setContentsMargins(24, 24, 24, 24);
@@ -224,6 +230,7 @@ QBoxLayout *TavroPasswordDialog::buildFrame()
 void TavroPasswordDialog::initUI(QString dialogType)
 {
     const bool twoFields = !dialogType.isEmpty();
+    m_baseHeight = twoFields ? 339 : 283;
     QBoxLayout *contentLayout = buildFrame();
     setConnectionKind(Wireless);
 
@@ -241,7 +248,6 @@ void TavroPasswordDialog::initUI(QString dialogType)
     m_sdkPasswdEdit->setValidator(new QRegExpValidator(QRegExp(passwordPattern, Qt::CaseSensitive, QRegExp::RegExp), this));
     // A label's buddy gives the field its accessible name: a screen reader says "password", not "edit".
     pwdLabel->setBuddy(m_sdkPasswdEdit);
-    setFixedSize(446, twoFields ? 339 : 283);
 
     if (twoFields) {
         auto *userNameLabel = new QLabel(tr("user name"), this);
@@ -268,17 +274,12 @@ void TavroPasswordDialog::initUI(QString dialogType)
 
 void TavroPasswordDialog::initFormUI(const DialogForm &form)
 {
+    const int rows = qMax(1, int(form.fields.size()));
+    m_baseHeight = 283 + (rows - 1) * (fieldHeight + fieldRowSpacing);
     QBoxLayout *contentLayout = buildFrame();
     m_titleLabel->setText(form.title);
     m_tipLabel->setText(form.description);
-    updateAccessibleTexts();
-    // A plugin's description may run longer than the two lines kept for a tip.
-    const int tipTextHeight = qMax(tipHeight, m_tipLabel->heightForWidth(tipWidth));
-    m_tipLabel->setFixedHeight(tipTextHeight);
-    // So may a title: it wraps rather than being cut at the window's edge.
-    m_titleLabel->setWordWrap(true);
-    m_titleLabel->setFixedWidth(tipWidth);
-    const int titleExtraHeight = qMax(0, m_titleLabel->heightForWidth(tipWidth) - QFontMetrics(titleFont()).height());
+    fitTexts();
 
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
@@ -315,9 +316,6 @@ void TavroPasswordDialog::initFormUI(const DialogForm &form)
         m_formEdits.append({ field.key, edit });
     }
     contentLayout->addLayout(grid);
-
-    const int rows = qMax(1, m_formEdits.size());
-    setFixedSize(446, 283 + (rows - 1) * (fieldHeight + fieldRowSpacing) + tipTextHeight - tipHeight + titleExtraHeight);
     m_connectBtn->setEnabled(formIsComplete());
 }
 
@@ -370,6 +368,23 @@ void TavroPasswordDialog::setConnectionKind(ConnectionKind kind)
         m_tipLabel->setText(tr("VPN connection %1 needs password").arg(connectionID));
         break;
     }
+    fitTexts();
+}
+
+void TavroPasswordDialog::fitTexts()
+{
+    // The window has room for a title of one line and a tip of two (a plugin's
+    // description, a language's longer words may need more) and grows by the rest.
+    // A title wraps only when it must: a wrapping label asks for a pixel more than a line.
+    m_titleLabel->setWordWrap(false);
+    const QSize oneLine = m_titleLabel->sizeHint();
+    m_titleLabel->setWordWrap(oneLine.width() > tipWidth);
+    const int titleHeight = m_titleLabel->wordWrap() ? m_titleLabel->heightForWidth(tipWidth) : oneLine.height();
+    m_titleLabel->setFixedHeight(titleHeight);
+    const int titleExtraHeight = titleHeight - oneLine.height();
+    const int tipTextHeight = qMax(tipHeight, m_tipLabel->heightForWidth(tipWidth));
+    m_tipLabel->setFixedHeight(tipTextHeight);
+    setFixedSize(dialogWidth, m_baseHeight + titleExtraHeight + tipTextHeight - tipHeight + m_noticesHeight);
     updateAccessibleTexts();
 }
 
@@ -385,7 +400,8 @@ void TavroPasswordDialog::addNotice(const QString &text)
     // Under the tip and the notices before it.
     m_contentLayout->insertWidget(m_contentLayout->indexOf(m_tipLabel) + 1 + noticeCount, notice);
     ++noticeCount;
-    setFixedSize(minimumWidth(), minimumHeight() + noticeHeight + m_contentLayout->spacing());
+    m_noticesHeight += noticeHeight + m_contentLayout->spacing();
+    fitTexts();
 }
 
 QMap<QString, QString> TavroPasswordDialog::fieldValues() const

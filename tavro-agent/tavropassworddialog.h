@@ -78,6 +78,8 @@ private:
     // Returns the column that the fields go into, under the tip.
     QBoxLayout *buildFrame();
     void connectButtons();
+    // Gives the title and the tip the lines their texts need, and the window their height.
+    void fitTexts();
     bool formIsComplete() const;
 
     QString dialogType;
@@ -86,6 +88,9 @@ private:
     QLabel *m_tipLabel = nullptr;
     QBoxLayout *m_contentLayout = nullptr;
     int noticeCount = 0;
+    // The window's height with a title of one line, a tip of two and no notice.
+    int m_baseHeight = 0;
+    int m_noticesHeight = 0;
     QLineEdit *m_usrLineEdit = nullptr;
     QPushButton *m_connectBtn = nullptr;
     QPushButton *m_exitBtn = nullptr;

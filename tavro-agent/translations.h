@@ -11,6 +11,11 @@ class QTranslator;
 // into `translator`, without a log line; true when there was one.
 bool loadTranslations(QTranslator &translator);
 
+// Loads Qt's own catalogue (qtbase) of the user's language into `translator`
+// and installs it: Qt's standard texts and the window direction. Install it
+// before ours, so that our texts win where both have one.
+bool installQtTranslations(QTranslator &translator);
+
 // Loads the catalogue of the user's language from /usr/share/tavro-keyring/
 // into `translator` and installs it; true when there was one. Logs either way.
 bool installTranslations(QTranslator &translator);

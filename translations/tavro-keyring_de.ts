@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -9,6 +9,7 @@
 #include <NetworkManagerQt/SecretAgent>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
@@ -34,7 +35,7 @@ struct Texts
 };
 
 const QHash<QString, Texts> textsByLanguage {
-    { QStringLiteral("de"),
+    { QStringLiteral("de_DE"),
       { QStringLiteral("WLAN-Anmeldung notwendig"),
         QStringLiteral("Das Funknetz Café Süd braucht ein Passwort oder einen Schlüssel"),
         QStringLiteral("LAN-Anmeldung notwendig"),
@@ -42,7 +43,7 @@ const QHash<QString, Texts> textsByLanguage {
         QStringLiteral("VPN-Anmeldung notwendig"),
         QStringLiteral("Die VPN-Verbindung Büro VPN braucht ein Passwort"),
         QStringLiteral("Passwort") } },
-    { QStringLiteral("zh"),
+    { QStringLiteral("zh_CN"),
       { QStringLiteral("需要 Wi-Fi 认证"),
         QStringLiteral("访问无线网络 Café Süd 需要密码或加密密钥"),
         QStringLiteral("需要有线网络认证"),
@@ -50,12 +51,51 @@ const QHash<QString, Texts> textsByLanguage {
         QStringLiteral("需要 VPN 认证"),
         QStringLiteral("VPN 连接 Büro VPN 需要密码"),
         QStringLiteral("密码") } },
+    { QStringLiteral("ru_RU"),
+      { QStringLiteral("Требуется аутентификация Wi-Fi"),
+        QStringLiteral("Для беспроводной сети Café Süd нужен пароль или ключ шифрования"),
+        QStringLiteral("Требуется аутентификация в проводной сети"),
+        QStringLiteral("Для проводной сети Büro LAN нужен пароль"),
+        QStringLiteral("Требуется аутентификация VPN"),
+        QStringLiteral("Для подключения VPN Büro VPN нужен пароль"),
+        QStringLiteral("Пароль") } },
+    { QStringLiteral("ja_JP"),
+      { QStringLiteral("Wi-Fi の認証が必要です"),
+        QStringLiteral("ワイヤレスネットワーク Café Süd にはパスワードまたは暗号化キーが必要です"),
+        QStringLiteral("有線ネットワークの認証が必要です"),
+        QStringLiteral("有線ネットワーク Büro LAN にはパスワードが必要です"),
+        QStringLiteral("VPN の認証が必要です"),
+        QStringLiteral("VPN 接続 Büro VPN にはパスワードが必要です"),
+        QStringLiteral("パスワード") } },
+    { QStringLiteral("ar_EG"),
+      { QStringLiteral("مطلوب استيثاق Wi-Fi"),
+        QStringLiteral("الشبكة اللاسلكية Café Süd تحتاج إلى كلمة مرور أو مفتاح تشفير"),
+        QStringLiteral("مطلوب استيثاق الشبكة السلكية"),
+        QStringLiteral("الشبكة السلكية Büro LAN تحتاج إلى كلمة مرور"),
+        QStringLiteral("مطلوب استيثاق VPN"),
+        QStringLiteral("اتصال VPN Büro VPN يحتاج إلى كلمة مرور"),
+        QStringLiteral("كلمة المرور") } },
 };
 
 // The language of LANG, as start-up reads it.
 QString language()
 {
-    return QLocale().name().section(QLatin1Char('_'), 0, 0);
+    return QLocale().name();
+}
+
+// For the languages without a table here, the texts must at least not be English;
+// the catalogues' own test checks each translation's placeholders.
+const Texts english { QStringLiteral("Wi-Fi authentication required"),
+                      QStringLiteral("Access wireless networks Café Süd needs password or encryption key"),
+                      QStringLiteral("Wired authentication required"),
+                      QStringLiteral("Wired network Büro LAN needs password"),
+                      QStringLiteral("VPN authentication required"),
+                      QStringLiteral("VPN connection Büro VPN needs password"),
+                      QStringLiteral("password") };
+
+bool hasTable()
+{
+    return textsByLanguage.contains(language());
 }
 
 Texts expectedTexts()
@@ -72,7 +112,7 @@ struct FormTexts
 };
 
 const QHash<QString, FormTexts> formTextsByLanguage {
-    { QStringLiteral("de"),
+    { QStringLiteral("de_DE"),
       { { QStringLiteral("Mobilfunk-Anmeldung notwendig"), QStringLiteral("Das Mobilfunknetz Büro braucht ein Passwort"), QStringLiteral("Passwort") },
         { QStringLiteral("SIM-PIN notwendig"), QStringLiteral("Die SIM-Karte des Mobilfunknetzes Büro braucht ihre PIN"), QStringLiteral("PIN") },
         { QStringLiteral("DSL-Anmeldung notwendig"),
@@ -85,7 +125,7 @@ const QHash<QString, FormTexts> formTextsByLanguage {
           QStringLiteral("Die MACsec-Verbindung Büro braucht ihren vorab geteilten Schlüssel (CAK)"),
           QStringLiteral("CAK") },
         QStringLiteral("Das Passwort für Büro wurde nicht angenommen") } },
-    { QStringLiteral("zh"),
+    { QStringLiteral("zh_CN"),
       { { QStringLiteral("需要移动宽带认证"), QStringLiteral("移动宽带网络 Büro 需要密码"), QStringLiteral("密码") },
         { QStringLiteral("需要 SIM 卡 PIN 码"), QStringLiteral("移动宽带网络 Büro 的 SIM 卡需要 PIN 码"), QStringLiteral("PIN 码") },
         { QStringLiteral("需要 DSL 认证"), QStringLiteral("DSL 连接 Büro 需要用户 jörg 的密码"), QStringLiteral("密码") },
@@ -135,6 +175,7 @@ private Q_SLOTS:
     void cleanupTestCase();
 
 private:
+    QTranslator m_qtTranslator;
     QTranslator m_translator;
     std::unique_ptr<NetworkManagerSide> m_networkManager;
     std::unique_ptr<InProcessAgent> m_agent;
@@ -142,11 +183,15 @@ private:
 
 void TestTranslations::initTestCase()
 {
-    QVERIFY2(!expectedTexts().passwordLabel.isEmpty(), qPrintable(QStringLiteral("no texts known for ") + QLocale().name()));
     m_networkManager = std::make_unique<NetworkManagerSide>();
     m_agent = std::make_unique<InProcessAgent>();
     QVERIFY(m_networkManager->waitForRegistration());
+    // As start-up does: Qt's own catalogue first, then ours.
+    QVERIFY2(installQtTranslations(m_qtTranslator), "no Qt catalogue (qttranslations5-l10n) for this language");
     QVERIFY2(installTranslations(m_translator), "no catalogue for this language where start-up looks");
+    // Qt's standard texts speak the language, and Arabic turns the windows right to left.
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+    QCOMPARE(QGuiApplication::layoutDirection(), language().startsWith(QLatin1String("ar")) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void TestTranslations::cleanupTestCase()
@@ -162,7 +207,8 @@ void TestTranslations::prompts_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("tip");
 
-    const Texts texts = expectedTexts();
+    // Where this file has no table, the rows carry the English texts, which must not show.
+    const Texts texts = hasTable() ? expectedTexts() : english;
     const QString wifiSecurity = QStringLiteral("802-11-wireless-security");
     QTest::newRow("Wi-Fi key") << connectionProfile(
                                       newUuid(),
@@ -212,6 +258,10 @@ void TestTranslations::prompts()
     QCOMPARE(reply.errorName, userCanceled);
 
     QCOMPARE(windowTitle, profile.value(QStringLiteral("connection")).value(QStringLiteral("id")).toString());
+    if (!hasTable()) {
+        QVERIFY2(!shown.contains(title) && !shown.contains(tip) && !shown.contains(english.passwordLabel), qPrintable(shown.join(QLatin1Char('|'))));
+        return;
+    }
     QVERIFY2(shown.contains(title), qPrintable(shown.join(QLatin1Char('|'))));
     QVERIFY2(shown.contains(tip), qPrintable(shown.join(QLatin1Char('|'))));
     QVERIFY2(shown.contains(expectedTexts().passwordLabel), qPrintable(shown.join(QLatin1Char('|'))));
@@ -260,6 +310,12 @@ void TestTranslations::formPrompts()
     const AgentReply reply = m_networkManager->getSecrets(profile, settingName, hints, flags);
     QCOMPARE(script.dialogsSeen(), 1);
     QCOMPARE(reply.errorName, userCanceled);
+    if (!formTextsByLanguage.contains(language())) {
+        const QString all = shown.join(QLatin1Char('|'));
+        QVERIFY2(!all.contains(QStringLiteral("authentication")) && !all.contains(QStringLiteral(" needs ")) && !all.contains(QStringLiteral("not accepted")),
+                 qPrintable(all));
+        return;
+    }
     for (const QString &text : texts) {
         QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" not in ") + shown.join(QLatin1Char('|'))));
     }

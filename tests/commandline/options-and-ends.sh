@@ -141,6 +141,14 @@ else
 Desktop-Sitzung startet ihn"* ]] || fail "German help: $help"
     help=$(program_in_language zh_CN --help)
     [[ $help == "用法：$program [选项]"* && $help == *"显示版本信息。"* ]] || fail "Chinese help: $help"
+    help=$(program_in_language fr_FR --help)
+    # French puts a no-break space before a colon.
+    [[ $help == "Utilisation : $program [options]"* && $help == *"Affiche l’aide sur les options de la ligne de commande."* ]] ||
+        fail "French help: $help"
+    printf -- "-- French --help:\n%s\n" "$help"
+    line=$(program_in_language ja_JP)
+    [ "$line" = "tavro-agent: ディスプレイがありません: DISPLAY も WAYLAND_DISPLAY も設定されていません。 デスクトップセッションの中で、セッションによって起動されます。" ] ||
+        fail "Japanese end: $line"
     line=$(program_in_language de_DE)
     [ "$line" = "tavro-agent: Keine Anzeige: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt. Das Programm läuft in einer Desktop-Sitzung, die es startet." ] ||
         fail "German end: $line"

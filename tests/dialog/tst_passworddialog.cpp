@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "secretprompts.h"
+#include "secretsettings.h"
 #include "tavropassworddialog.h"
 
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
@@ -22,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -98,6 +101,100 @@ private:
     QTranslator m_translator;
     bool m_loaded = false;
 };
+
+// English, then every language the build has a catalogue of.
+QStringList languages()
+{
+    return QStringList { QStringLiteral("en") } + QStringLiteral(TAVRO_LANGUAGES).split(QLatin1Char(','));
+}
+
+// Each prompt the agent shows, with the notices it may carry, for the
+// connection `name`: the four built-in forms and every form of the table.
+QList<QPair<QString, std::function<std::unique_ptr<TavroPasswordDialog>()>>> everyPrompt(const QString &name)
+{
+    using Prompt = std::function<std::unique_ptr<TavroPasswordDialog>()>;
+    QList<QPair<QString, Prompt>> prompts;
+    const auto builtIn = [&](const QString &dialogType, ConnectionKind kind, bool notices) -> Prompt {
+        return [=] {
+            auto dialog = std::make_unique<TavroPasswordDialog>(dialogType, name);
+            dialog->setConnectionKind(kind);
+            if (notices) {
+                dialog->addNotice(SecretPrompts::refusedNotice(name));
+                dialog->addNotice(SecretPrompts::wpsNotice());
+            }
+            return dialog;
+        };
+    };
+    prompts.append({ QStringLiteral("wifi"), builtIn(QString(), TavroPasswordDialog::Wireless, false) });
+    prompts.append({ QStringLiteral("wifi-notices"), builtIn(QString(), TavroPasswordDialog::Wireless, true) });
+    prompts.append({ QStringLiteral("wifi-userandpwd"), builtIn(userAndPwd, TavroPasswordDialog::Wireless, false) });
+    prompts.append({ QStringLiteral("wired"), builtIn(userAndPwd, TavroPasswordDialog::Wired, false) });
+    prompts.append({ QStringLiteral("vpn"), builtIn(QString(), TavroPasswordDialog::Vpn, false) });
+    for (const SecretSetting &row : secretsettings::all()) {
+        if (row.prompt != SecretPrompt::Form) {
+            continue;
+        }
+        QStringList keys;
+        for (const SecretKey &key : row.keys) {
+            keys << QLatin1String(key.key);
+        }
+        if (row.peerKey.key) {
+            keys << secretsettings::peerKey(QStringLiteral("Hx8VQ2yTrPz0kL4mN7bWcD1eF3gJ5iK6oU9sA0qZ1XY="), row);
+        }
+        QVariantMap setting;
+        if (row.userKey) {
+            setting.insert(QLatin1String(row.userKey), QStringLiteral("jörg.mustermann"));
+        }
+        for (const QString &key : qAsConst(keys)) {
+            const QList<secretsettings::SettingKey> asked = SecretPrompts::keysToAsk(row, { key });
+            if (asked.constFirst().key != key) {
+                continue;
+            }
+            prompts.append({ QLatin1String(row.name) + QLatin1Char('-') + key.section(QLatin1Char('.'), -1), [=] {
+                                auto dialog = std::make_unique<TavroPasswordDialog>(SecretPrompts::form(row, asked, name, setting, {}), name);
+                                dialog->addNotice(SecretPrompts::refusedNotice(name));
+                                return dialog;
+                            } });
+        }
+    }
+    return prompts;
+}
+
+// The labels and buttons of a shown dialog that get less room than their text
+// needs, and any widget that leaves the window.
+QStringList clippedIn(const QDialog &dialog)
+{
+    QStringList clipped;
+    const auto tooSmall = [&](const QWidget *widget, const QSize &needed) {
+        clipped << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                       .arg(QLatin1String(widget->metaObject()->className()), widget->property("text").toString())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(widget->width())
+                       .arg(widget->height());
+    };
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || !label->isVisible()) {
+            continue;
+        }
+        // A wrapping label needs its longest word on a line and every line in its height.
+        const QSize needed = label->wordWrap() ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width())) : label->sizeHint();
+        if (needed.width() > label->width() || needed.height() > label->height()) {
+            tooSmall(label, needed);
+        }
+    }
+    for (const QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->sizeHint().width() > button->width() || button->sizeHint().height() > button->height()) {
+            tooSmall(button, button->sizeHint());
+        }
+    }
+    for (const QWidget *widget : dialog.findChildren<QWidget *>()) {
+        if (widget->isVisible() && widget->parentWidget() == &dialog && !dialog.rect().contains(widget->geometry())) {
+            clipped << QLatin1String(widget->metaObject()->className()) + QStringLiteral(" leaves the window");
+        }
+    }
+    return clipped;
+}
 
 // Key by key, as a keyboard layout delivers text: also letters outside Latin-1.
 void typeText(QWidget *widget, const QString &text)
@@ -212,6 +309,10 @@ private Q_SLOTS:
     void execResult();
     void catalogues_data();
     void catalogues();
+    void nothingClipped_data();
+    void nothingClipped();
+    void rightToLeft_data();
+    void rightToLeft();
     void renderForms_data();
     void renderForms();
     void fieldForm();
@@ -288,8 +389,11 @@ void TestPasswordDialog::forms()
         QCOMPARE(normal->font().pointSizeF(), 11.5);
         QCOMPARE(normal->font().weight(), int(QFont::Normal));
     }
-    QCOMPARE(form.connect->maximumSize(), QSize(112, 56));
-    QCOMPARE(form.cancel->maximumSize(), QSize(112, 56));
+    // 112 by 56, wider only where a language's word needs it (nothingClipped).
+    for (const QPushButton *button : { form.connect, form.cancel }) {
+        QCOMPARE(button->minimumSize(), QSize(112, 56));
+        QCOMPARE(button->maximumHeight(), 56);
+    }
     // Return answers "Connect" from any field.
     QVERIFY(form.connect->isDefault());
 
@@ -649,6 +753,78 @@ void TestPasswordDialog::catalogues()
     }
 }
 
+void TestPasswordDialog::nothingClipped_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("prompt");
+
+    const auto prompts = everyPrompt(QString());
+    for (const QString &language : languages()) {
+        for (int i = 0; i < prompts.size(); ++i) {
+            QTest::addRow("%s %s", qPrintable(language), qPrintable(prompts.at(i).first)) << language << i;
+        }
+    }
+}
+
+// In every language, every prompt's labels and buttons get the room their
+// texts need: long words (German, Russian) wrap and the window grows. The suite
+// runs again at twice the scale, where fonts and layout round differently.
+void TestPasswordDialog::nothingClipped()
+{
+    QFETCH(QString, language);
+    QFETCH(int, prompt);
+
+    const Catalogue catalogue(language);
+    QVERIFY2(catalogue.isLoaded(), qPrintable(language));
+    const auto dialog = everyPrompt(QStringLiteral("Büro-Netz im 2. Stock (Gäste)")).at(prompt).second();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QStringList clipped = clippedIn(*dialog);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestPasswordDialog::rightToLeft_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    QTest::newRow("en") << QStringLiteral("en") << Qt::LeftToRight;
+    QTest::newRow("de") << QStringLiteral("de") << Qt::LeftToRight;
+    QTest::newRow("ja") << QStringLiteral("ja") << Qt::LeftToRight;
+    QTest::newRow("ar") << QStringLiteral("ar") << Qt::RightToLeft;
+}
+
+// Arabic mirrors the window: the picture on the right of the title, each
+// label on the right of its field, "Connect" left of "Cancel".
+void TestPasswordDialog::rightToLeft()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    {
+        const Catalogue catalogue(language);
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
+        TavroPasswordDialog dialog(userAndPwd, QStringLiteral("Büro"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const Form form(dialog);
+        QCOMPARE(dialog.layoutDirection(), direction);
+        const bool mirrored = direction == Qt::RightToLeft;
+        QCOMPARE(form.picture->x() > form.title->x(), mirrored);
+        QCOMPARE(form.connect->x() < form.cancel->x(), mirrored);
+        for (QLineEdit *field : { static_cast<QLineEdit *>(form.password), form.userName }) {
+            const QLabel *label = qobject_cast<QLabel *>(QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label).value(0).first->object());
+            QVERIFY(label);
+            QCOMPARE(label->x() > field->x(), mirrored);
+        }
+        if (mirrored) {
+            QVERIFY2(clippedIn(dialog).isEmpty(), qPrintable(clippedIn(dialog).join(QLatin1Char('\n'))));
+        }
+    }
+    // Without the catalogue the direction is Qt's default again.
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
 void TestPasswordDialog::renderForms_data()
 {
     QTest::addColumn<QString>("language");
@@ -657,14 +833,16 @@ void TestPasswordDialog::renderForms_data()
     QTest::addColumn<QString>("connectionID");
     QTest::addColumn<QSize>("size");
 
-    for (const QString &language : { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("zh_CN") }) {
+    // Texts of other lengths may take more lines: the window grows from the English size.
+    for (const QString &language : languages()) {
         const auto row = [&](const char *form) -> QTestData & {
             return QTest::addRow("passworddialog-%s-%s.png", qPrintable(language), form);
         };
-        row("password") << language << QString() << TavroPasswordDialog::Wireless << QStringLiteral("Home Wi-Fi") << QSize(446, 283);
-        row("userandpwd") << language << userAndPwd << TavroPasswordDialog::Wireless << QStringLiteral("Campus Wi-Fi") << QSize(446, 339);
-        row("vpn") << language << QString() << TavroPasswordDialog::Vpn << QStringLiteral("Office VPN") << QSize(446, 283);
-        row("wired") << language << userAndPwd << TavroPasswordDialog::Wired << QStringLiteral("Office LAN") << QSize(446, 339);
+        const bool english = language == QLatin1String("en");
+        row("password") << language << QString() << TavroPasswordDialog::Wireless << QStringLiteral("Home Wi-Fi") << (english ? QSize(446, 283) : QSize());
+        row("userandpwd") << language << userAndPwd << TavroPasswordDialog::Wireless << QStringLiteral("Campus Wi-Fi") << (english ? QSize(446, 339) : QSize());
+        row("vpn") << language << QString() << TavroPasswordDialog::Vpn << QStringLiteral("Office VPN") << (english ? QSize(446, 283) : QSize());
+        row("wired") << language << userAndPwd << TavroPasswordDialog::Wired << QStringLiteral("Office LAN") << (english ? QSize(446, 339) : QSize());
     }
 }
 
@@ -688,11 +866,13 @@ void TestPasswordDialog::renderForms()
     dialog.setPassword(QStringLiteral("made-up secret"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.size(), size);
+    if (size.isValid()) {
+        QCOMPARE(dialog.size(), size);
+    }
 
     // At twice the scale the picture doubles, its layout unchanged.
     const QImage image = dialog.grab().toImage();
-    QCOMPARE(image.size(), size * dialog.devicePixelRatioF());
+    QCOMPARE(image.size(), dialog.size() * dialog.devicePixelRatioF());
     const QString path = renderPath(QString::fromLatin1(QTest::currentDataTag()), dialog.devicePixelRatioF());
     QVERIFY2(image.save(path), qPrintable(path));
 }

@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>명령행 옵션 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 고유 옵션을 포함한 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>버전 정보를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>사용법: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[옵션]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>알 수 없는 옵션 ‘%1’입니다.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>알 수 없는 옵션: %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>‘%1’ 뒤에 예상하지 못한 값이 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SecretPrompts</name>
+    <message>
+        <source>The password for %1 was not accepted</source>
+        <translation>%1의 암호가 받아들여지지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Pressing the push button on the router connects as well</source>
+        <translation>공유기의 WPS 버튼을 눌러도 연결됩니다</translation>
+    </message>
+    <message>
+        <source>Mobile broadband authentication required</source>
+        <translation>모바일 광대역 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Mobile broadband network %1 needs password</source>
+        <translation>모바일 광대역 네트워크 %1에 암호가 필요합니다</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>암호</translation>
+    </message>
+    <message>
+        <source>DSL authentication required</source>
+        <translation>DSL 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>DSL connection %1 needs password</source>
+        <translation>DSL 연결 %1에 암호가 필요합니다</translation>
+    </message>
+    <message>
+        <source>DSL connection %1 needs the password of user %2</source>
+        <extracomment>%2 is the user name the DSL provider gave</extracomment>
+        <translation>DSL 연결 %1에 사용자 %2의 암호가 필요합니다</translation>
+    </message>
+    <message>
+        <source>WireGuard authentication required</source>
+        <translation>WireGuard 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>SIM PIN required</source>
+        <translation>SIM PIN이 필요합니다</translation>
+    </message>
+    <message>
+        <source>The SIM card of mobile broadband network %1 needs its PIN</source>
+        <translation>모바일 광대역 네트워크 %1의 SIM 카드에 PIN이 필요합니다</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>WireGuard connection %1 needs its private key</source>
+        <translation>WireGuard 연결 %1에 비밀 키가 필요합니다</translation>
+    </message>
+    <message>
+        <source>Private key</source>
+        <translation>비밀 키</translation>
+    </message>
+    <message>
+        <source>WireGuard connection %1 needs the preshared key of a peer</source>
+        <translation>WireGuard 연결 %1에 피어의 사전 공유 키가 필요합니다</translation>
+    </message>
+    <message>
+        <source>Peer %1</source>
+        <extracomment>%1 is the start of the peer&apos;s public key</extracomment>
+        <translation>피어 %1</translation>
+    </message>
+    <message>
+        <source>MACsec authentication required</source>
+        <translation>MACsec 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>MACsec connection %1 needs its pre-shared key (CAK)</source>
+        <translation>MACsec 연결 %1에 사전 공유 키(CAK)가 필요합니다</translation>
+    </message>
+    <message>
+        <source>CAK</source>
+        <translation>CAK</translation>
+    </message>
+</context>
+<context>
+    <name>TavroPasswordDialog</name>
+    <message>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>암호</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>Wi-Fi authentication required</source>
+        <translation>Wi-Fi 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Access wireless networks</source>
+        <translation>무선 네트워크</translation>
+    </message>
+    <message>
+        <source>needs password or encryption key</source>
+        <translation>연결에 암호 또는 암호화 키가 필요합니다</translation>
+    </message>
+    <message>
+        <source>Wired authentication required</source>
+        <translation>유선 네트워크 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Wired network %1 needs password</source>
+        <extracomment>%1 is the name of the wired connection</extracomment>
+        <translation>유선 네트워크 %1에 암호가 필요합니다</translation>
+    </message>
+    <message>
+        <source>VPN authentication required</source>
+        <translation>VPN 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>VPN connection %1 needs password</source>
+        <extracomment>%1 is the name of the VPN connection</extracomment>
+        <translation>VPN 연결 %1에 암호가 필요합니다</translation>
+    </message>
+</context>
+<context>
+    <name>TavroStartup</name>
+    <message>
+        <source>It runs inside a desktop session, which starts it.</source>
+        <translation>데스크톱 세션 안에서 실행되며, 세션이 이 프로그램을 시작합니다.</translation>
+    </message>
+    <message>
+        <source>The NetworkManager secret agent of the desktop session: it keeps the secrets
+of Wi-Fi, 802.1X and VPN connections in the user&apos;s keyring and asks for a
+missing one with a password dialog. The desktop session starts it; it needs
+the session&apos;s display and buses. Qt&apos;s own options, such as -platform, are
+taken too (see --help-all).</source>
+        <translation>데스크톱 세션의 NetworkManager 비밀 에이전트입니다. Wi-Fi, 802.1X, VPN
+연결의 비밀 데이터를 사용자의 키 모음에 보관하고, 빠진 것은 암호
+대화 상자로 묻습니다. 데스크톱 세션이 시작하며, 세션의 디스플레이와
+버스가 필요합니다. -platform 같은 Qt 고유 옵션도 받습니다(--help-all
+참조).</translation>
+    </message>
+    <message>
+        <source>The display cannot be opened (%1).</source>
+        <translation>디스플레이를 열 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>No display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>디스플레이 없음: DISPLAY와 WAYLAND_DISPLAY 모두 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>예상하지 못한 인자 ‘%1’입니다.</translation>
+    </message>
+    <message>
+        <source>No session bus (%1).</source>
+        <translation>세션 버스가 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>No system bus (%1), over which NetworkManager calls the agent.</source>
+        <translation>NetworkManager가 에이전트를 호출하는 시스템 버스가 없습니다(%1).</translation>
+    </message>
+</context>
+<context>
+    <name>tavrokit::TPasswordEdit</name>
+    <message>
+        <source>Hide password</source>
+        <translation>암호 숨기기</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>암호 표시</translation>
+    </message>
+</context>
+</TS>

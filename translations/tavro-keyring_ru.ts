@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Показать справку по параметрам командной строки.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Показать справку, включая собственные параметры Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Показать сведения о версии.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[параметры]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Неизвестные параметры: %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Неожиданное значение после «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SecretPrompts</name>
+    <message>
+        <source>The password for %1 was not accepted</source>
+        <translation>Пароль для %1 не был принят</translation>
+    </message>
+    <message>
+        <source>Pressing the push button on the router connects as well</source>
+        <translation>Подключиться можно также нажатием кнопки WPS на маршрутизаторе</translation>
+    </message>
+    <message>
+        <source>Mobile broadband authentication required</source>
+        <translation>Требуется аутентификация в мобильной широкополосной сети</translation>
+    </message>
+    <message>
+        <source>Mobile broadband network %1 needs password</source>
+        <translation>Для мобильной широкополосной сети %1 нужен пароль</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>DSL authentication required</source>
+        <translation>Требуется аутентификация DSL</translation>
+    </message>
+    <message>
+        <source>DSL connection %1 needs password</source>
+        <translation>Для подключения DSL %1 нужен пароль</translation>
+    </message>
+    <message>
+        <source>DSL connection %1 needs the password of user %2</source>
+        <extracomment>%2 is the user name the DSL provider gave</extracomment>
+        <translation>Для подключения DSL %1 нужен пароль пользователя %2</translation>
+    </message>
+    <message>
+        <source>WireGuard authentication required</source>
+        <translation>Требуется аутентификация WireGuard</translation>
+    </message>
+    <message>
+        <source>SIM PIN required</source>
+        <translation>Требуется PIN-код SIM-карты</translation>
+    </message>
+    <message>
+        <source>The SIM card of mobile broadband network %1 needs its PIN</source>
+        <translation>Для SIM-карты мобильной широкополосной сети %1 нужен её PIN-код</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>WireGuard connection %1 needs its private key</source>
+        <translation>Для подключения WireGuard %1 нужен его закрытый ключ</translation>
+    </message>
+    <message>
+        <source>Private key</source>
+        <translation>Закрытый ключ</translation>
+    </message>
+    <message>
+        <source>WireGuard connection %1 needs the preshared key of a peer</source>
+        <translation>Для подключения WireGuard %1 нужен общий ключ однорангового узла</translation>
+    </message>
+    <message>
+        <source>Peer %1</source>
+        <extracomment>%1 is the start of the peer&apos;s public key</extracomment>
+        <translation>Узел %1</translation>
+    </message>
+    <message>
+        <source>MACsec authentication required</source>
+        <translation>Требуется аутентификация MACsec</translation>
+    </message>
+    <message>
+        <source>MACsec connection %1 needs its pre-shared key (CAK)</source>
+        <translation>Для подключения MACsec %1 нужен его общий ключ (CAK)</translation>
+    </message>
+    <message>
+        <source>CAK</source>
+        <translation>CAK</translation>
+    </message>
+</context>
+<context>
+    <name>TavroPasswordDialog</name>
+    <message>
+        <source>Connect</source>
+        <translation>Подключиться</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Wi-Fi authentication required</source>
+        <translation>Требуется аутентификация Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Access wireless networks</source>
+        <translation>Для беспроводной сети</translation>
+    </message>
+    <message>
+        <source>needs password or encryption key</source>
+        <translation>нужен пароль или ключ шифрования</translation>
+    </message>
+    <message>
+        <source>Wired authentication required</source>
+        <translation>Требуется аутентификация в проводной сети</translation>
+    </message>
+    <message>
+        <source>Wired network %1 needs password</source>
+        <extracomment>%1 is the name of the wired connection</extracomment>
+        <translation>Для проводной сети %1 нужен пароль</translation>
+    </message>
+    <message>
+        <source>VPN authentication required</source>
+        <translation>Требуется аутентификация VPN</translation>
+    </message>
+    <message>
+        <source>VPN connection %1 needs password</source>
+        <extracomment>%1 is the name of the VPN connection</extracomment>
+        <translation>Для подключения VPN %1 нужен пароль</translation>
+    </message>
+</context>
+<context>
+    <name>TavroStartup</name>
+    <message>
+        <source>It runs inside a desktop session, which starts it.</source>
+        <translation>Он работает внутри сеанса рабочего стола, который его запускает.</translation>
+    </message>
+    <message>
+        <source>The NetworkManager secret agent of the desktop session: it keeps the secrets
+of Wi-Fi, 802.1X and VPN connections in the user&apos;s keyring and asks for a
+missing one with a password dialog. The desktop session starts it; it needs
+the session&apos;s display and buses. Qt&apos;s own options, such as -platform, are
+taken too (see --help-all).</source>
+        <translation>Агент секретов NetworkManager для сеанса рабочего стола: он хранит секреты
+подключений Wi-Fi, 802.1X и VPN в связке ключей пользователя и запрашивает
+недостающие в окне ввода пароля. Его запускает сеанс рабочего стола; ему нужны
+дисплей и шины сеанса. Собственные параметры Qt, такие как -platform, тоже
+принимаются (см. --help-all).</translation>
+    </message>
+    <message>
+        <source>The display cannot be opened (%1).</source>
+        <translation>Не удаётся открыть дисплей (%1).</translation>
+    </message>
+    <message>
+        <source>No display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Нет дисплея: не задана ни DISPLAY, ни WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>No session bus (%1).</source>
+        <translation>Нет сеансовой шины (%1).</translation>
+    </message>
+    <message>
+        <source>No system bus (%1), over which NetworkManager calls the agent.</source>
+        <translation>Нет системной шины (%1), по которой NetworkManager обращается к агенту.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrokit::TPasswordEdit</name>
+    <message>
+        <source>Hide password</source>
+        <translation>Скрыть пароль</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Показать пароль</translation>
+    </message>
+</context>
+</TS>
