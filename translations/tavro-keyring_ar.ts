@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>شبكة Wi-Fi «%1» تحتاج إلى كلمة مرور</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>أدخل كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>الشبكة السلكية «%1» تحتاج إلى كلمة مرور</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>اتصال VPN «%1» يطلب منك تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>اتصال الشبكة «%1» يحتاج إلى بيانات سرية</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>أدخل البيانات السرية</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>بدأ الاتصال تلقائيًا، وليس بواسطتك. أجب للاتصال، أو تجاهل هذا الإشعار لتركه دون اتصال.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

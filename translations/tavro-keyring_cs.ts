@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>Síť Wi-Fi „%1“ vyžaduje heslo</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Zadat heslo</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>Drátová síť „%1“ vyžaduje heslo</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>VPN připojení „%1“ žádá o přihlášení</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Přihlásit se</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>Síťové připojení „%1“ vyžaduje tajný údaj</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>Zadat tajný údaj</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Připojení bylo spuštěno automaticky, ne vámi. Odpovězte pro připojení, nebo toto oznámení zavřete a připojení se nenaváže.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SecretNotification</name>
     <message>
         <source>Wi-Fi network “%1” needs a password</source>
@@ -73,13 +80,6 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Die Verbindung wurde automatisch gestartet, nicht von Ihnen. Antworten Sie, um sie herzustellen, oder verwerfen Sie diese Meldung, um nicht zu verbinden.</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>La red WiFi «%1» necesita una contraseña</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Introducir la contraseña</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>La red cableada «%1» necesita una contraseña</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>La conexión VPN «%1» le pide que inicie sesión</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>La conexión de red «%1» necesita un secreto</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>Introducir el secreto</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>La conexión se inició automáticamente, no la inició usted. Responda para conectar o descarte este aviso para dejarla sin conectar.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>Le réseau Wi-Fi «&#xa0;%1&#xa0;» demande un mot de passe</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>Le réseau filaire «&#xa0;%1&#xa0;» demande un mot de passe</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>La connexion VPN «&#xa0;%1&#xa0;» vous demande de vous identifier</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>S’identifier</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>La connexion réseau «&#xa0;%1&#xa0;» demande un secret</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>Saisir le secret</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>La connexion a été lancée automatiquement, et non par vous. Répondez pour vous connecter, ou ignorez ce message pour ne pas vous connecter.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>La rete Wi-Fi «%1» richiede una password</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>La rete via cavo «%1» richiede una password</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>La connessione VPN «%1» chiede di effettuare l’accesso</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>La connessione di rete «%1» richiede un segreto</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>Inserisci il segreto</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>La connessione è stata avviata automaticamente, non dall’utente. Rispondere per connettersi, oppure ignorare questo avviso per lasciarla non connessa.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>Wi-Fi ネットワーク「%1」にはパスワードが必要です</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>パスワードを入力</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>有線ネットワーク「%1」にはパスワードが必要です</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>VPN 接続「%1」がサインインを求めています</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>サインイン</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>ネットワーク接続「%1」にはシークレットが必要です</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>シークレットを入力</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>この接続はユーザーの操作ではなく自動的に開始されました。接続するには応答し、接続しない場合はこの通知を閉じてください。</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

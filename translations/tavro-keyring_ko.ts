@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>Wi-Fi 네트워크 ‘%1’에 암호가 필요합니다</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>암호 입력</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>유선 네트워크 ‘%1’에 암호가 필요합니다</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>VPN 연결 ‘%1’에서 로그인을 요청합니다</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>네트워크 연결 ‘%1’에 비밀 정보가 필요합니다</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>비밀 정보 입력</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>이 연결은 사용자가 아니라 자동으로 시작되었습니다. 연결하려면 응답하고, 연결하지 않으려면 이 알림을 닫으십시오.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>WiFi-netwerk ‘%1’ heeft een wachtwoord nodig</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Wachtwoord invoeren</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>Bekabeld netwerk ‘%1’ heeft een wachtwoord nodig</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>VPN-verbinding ‘%1’ vraagt u zich aan te melden</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>Netwerkverbinding ‘%1’ heeft een geheim nodig</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>Geheim invoeren</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>De verbinding is automatisch gestart, niet door u. Antwoord om te verbinden, of sluit deze melding om niet te verbinden.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>Sieć Wi-Fi „%1” wymaga hasła</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Wprowadź hasło</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>Sieć przewodowa „%1” wymaga hasła</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>Połączenie VPN „%1” prosi o zalogowanie się</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Zaloguj</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>Połączenie sieciowe „%1” wymaga danych uwierzytelniających</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>Wprowadź dane</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Połączenie zostało uruchomione automatycznie, a nie przez użytkownika. Należy odpowiedzieć, aby połączyć, lub odrzucić to powiadomienie, aby pozostać bez połączenia.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>A rede Wi-Fi “%1” precisa de uma senha</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Digitar a senha</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>A rede cabeada “%1” precisa de uma senha</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>A conexão VPN “%1” pede que você se autentique</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Autenticar</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>A conexão de rede “%1” precisa de um segredo</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>Digitar o segredo</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>A conexão foi iniciada automaticamente, não por você. Responda para conectar ou descarte esta notificação para deixá-la desconectada.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

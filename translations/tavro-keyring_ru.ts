@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>Для сети Wi-Fi «%1» нужен пароль</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Ввести пароль</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>Для проводной сети «%1» нужен пароль</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>Подключение VPN «%1» просит вас войти</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>Для сетевого подключения «%1» нужен секрет</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>Ввести секрет</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Подключение было запущено автоматически, а не вами. Ответьте, чтобы подключиться, или закройте это уведомление, чтобы не подключаться.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>“%1” Wi-Fi ağı parola gerektiriyor</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Parolayı girin</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>“%1” kablolu ağı parola gerektiriyor</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>“%1” VPN bağlantısı oturum açmanızı istiyor</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Oturum aç</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>“%1” ağ bağlantısı bir gizli bilgi gerektiriyor</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>Gizli bilgiyi girin</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Bağlantı sizin tarafınızdan değil, otomatik olarak başlatıldı. Bağlanmak için yanıtlayın ya da bağlanmadan bırakmak için bu bildirimi kapatın.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

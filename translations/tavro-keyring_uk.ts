@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>Для мережі Wi-Fi «%1» потрібен пароль</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Ввести пароль</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>Для дротової мережі «%1» потрібен пароль</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>З&apos;єднання VPN «%1» просить вас увійти</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Увійти</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>Для мережевого з&apos;єднання «%1» потрібен секрет</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>Ввести секрет</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>З&apos;єднання було запущено автоматично, а не вами. Дайте відповідь, щоб з&apos;єднатися, або закрийте це сповіщення, щоб не з&apos;єднуватися.</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SecretNotification</name>
     <message>
         <source>Wi-Fi network “%1” needs a password</source>
@@ -73,13 +80,6 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>此连接是自动启动的，并非由您发起。回应即可连接，关闭此通知则不连接。</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
     </message>
 </context>
 <context>

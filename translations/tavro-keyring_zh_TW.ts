@@ -48,6 +48,41 @@
     </message>
 </context>
 <context>
+    <name>SecretNotification</name>
+    <message>
+        <source>Wi-Fi network “%1” needs a password</source>
+        <translation>Wi-Fi 網路「%1」需要密碼</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>輸入密碼</translation>
+    </message>
+    <message>
+        <source>Wired network “%1” needs a password</source>
+        <translation>有線網路「%1」需要密碼</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1” asks you to sign in</source>
+        <translation>VPN 連線「%1」要求您登入</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Network connection “%1” needs a secret</source>
+        <translation>網路連線「%1」需要機密資訊</translation>
+    </message>
+    <message>
+        <source>Enter secret</source>
+        <translation>輸入機密資訊</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
+        <translation>此連線是自動啟動的，並非由您啟動。回應即可連線，或關閉此通知以保持未連線。</translation>
+    </message>
+</context>
+<context>
     <name>SecretPrompts</name>
     <message>
         <source>The password for %1 was not accepted</source>

@@ -137,12 +137,12 @@ const QHash<QString, FormTexts> formTextsByLanguage {
 // The notification of a Wi-Fi request the user did not start, for the
 // network "Büro": its summary, body and action.
 const QHash<QString, QStringList> notificationByLanguage {
-    { QStringLiteral("de"),
+    { QStringLiteral("de_DE"),
       { QStringLiteral("Das WLAN „Büro“ braucht ein Passwort"),
         QStringLiteral("Die Verbindung wurde automatisch gestartet, nicht von Ihnen. Antworten Sie, um sie herzustellen, oder verwerfen Sie diese "
                        "Meldung, um nicht zu verbinden."),
         QStringLiteral("Passwort eingeben") } },
-    { QStringLiteral("zh"),
+    { QStringLiteral("zh_CN"),
       { QStringLiteral("Wi-Fi 网络“Büro”需要密码"),
         QStringLiteral("此连接是自动启动的，并非由您发起。回应即可连接，关闭此通知则不连接。"),
         QStringLiteral("输入密码") } },
@@ -334,8 +334,15 @@ void TestTranslations::notification()
         m_networkManager->getSecretsAsync(profile, QStringLiteral("802-11-wireless-security"), {}, NetworkManager::SecretAgent::AllowInteraction);
     QVERIFY(service.waitForPosted());
     const PostedNotification posted = service.posted().constFirst();
-    const QStringList expected = notificationByLanguage.value(language());
-    QCOMPARE((QStringList { posted.summary, posted.body, posted.actions.value(1) }), expected);
+    const QStringList shown { posted.summary, posted.body, posted.actions.value(1) };
+    if (notificationByLanguage.contains(language())) {
+        QCOMPARE(shown, notificationByLanguage.value(language()));
+    } else {
+        // The name stays, the English words go.
+        QVERIFY2(posted.summary.contains(QStringLiteral("Büro")), qPrintable(posted.summary));
+        QVERIFY2(!posted.summary.contains(QStringLiteral("needs a password")) && posted.actions.value(1) != QLatin1String("Enter password"),
+                 qPrintable(shown.join(QLatin1Char('|'))));
+    }
 
     // Declined, the request ends.
     service.closeByUser(posted.id);
