@@ -79,9 +79,7 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     connect(m_prompter, &SecretPrompter::answered, this, &TavroSecretAgent::storeAnswer);
     connect(m_prompter, &SecretPrompter::refused, this, &TavroSecretAgent::endWithError);
     connect(m_prompter, &SecretPrompter::ended, this, &TavroSecretAgent::finishRequest);
-    connect(m_requests, &TavroRequestQueue::cancelRequest, this, [this](SecretRequest *request) {
-        cancelRequest(request, SecretRequest::KeepStore);
-    });
+    connect(m_requests, &TavroRequestQueue::cancelRequest, this, [this](SecretRequest *request) { cancelRequest(request, SecretRequest::KeepStore); });
     connect(m_networkManager, &NetworkManagerWatcher::ownerChanged, m_requests, &TavroRequestQueue::callerLeft);
 
     TavroKeyring::prepare();
