@@ -56,6 +56,7 @@ private Q_SLOTS:
     void registersInProcess_data();
     void registersInProcess();
     void programRegisters();
+    void programStartsWithoutLibnm();
     void keyringAnswersNeedTheGlibLoop_data();
     void keyringAnswersNeedTheGlibLoop();
     void cancelGetSecretsChangesNothing_data();
@@ -119,6 +120,22 @@ void TestStartup::programRegisters()
     QVERIFY2(m_networkManager->waitForRegistration(agentIdentifier), qPrintable(program.logLines().join(QLatin1Char('\n'))));
     const QString sender = m_networkManager->registrations().constLast().sender;
     QCOMPARE(qint64(m_networkManager->connection().interface()->servicePid(sender).value()), program.pid());
+}
+
+// libnm and the TLS stack under it are loaded by the first VPN request only:
+// at start they would hold about 3 MB of every session's agent.
+void TestStartup::programStartsWithoutLibnm()
+{
+    m_networkManager = std::make_unique<NetworkManagerSide>();
+    AgentProcess program;
+    QVERIFY(program.start());
+    QVERIFY(m_networkManager->waitForRegistration(agentIdentifier));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.pid()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt5DBus"));
+    QVERIFY(!mapped.contains("/libnm.so"));
+    QVERIFY(!mapped.contains("/libgnutls.so"));
 }
 
 void TestStartup::keyringAnswersNeedTheGlibLoop_data()
