@@ -12,7 +12,8 @@ another, and the answer going back.
     bench/timeline.py TRACE_DIR [TITLE]
 
 reads TRACE_DIR/strace.txt and TRACE_DIR/threads.txt, prints the steps of the
-last complete request and draws them in TRACE_DIR/timeline.png.
+traced request of median length (the others in one line each) and draws it in
+TRACE_DIR/timeline.png.
 """
 
 import re
@@ -96,28 +97,39 @@ def events(trace):
             yield tid, stamp, label
 
 
-def last_request(all_events):
-    """From the last GetSecrets that NetworkManager sent to the answer to it."""
+def requests(all_events):
+    """Each traced request: from a GetSecrets that NetworkManager sent to the answer to it."""
+    found = []
     starts = [i for i, (_, _, label) in enumerate(all_events) if label == "receives NetworkManager's GetSecrets"]
-    for start in reversed(starts):
+    for start in starts:
         for end in range(start, len(all_events)):
             if all_events[end][2] == "sends the answer to NetworkManager":
-                return all_events[start:end + 1]
-    sys.exit("timeline: no complete request in the trace")
+                found.append(all_events[start:end + 1])
+                break
+    if not found:
+        sys.exit("timeline: no complete request in the trace")
+    return found
+
+
+def took(steps):
+    return (steps[-1][1] - steps[0][1]) * 1e6
+
+
+def wakeups(steps):
+    return sum(1 for _, _, label in steps if label == "wakes a thread")
 
 
 def main():
     folder = pathlib.Path(sys.argv[1])
     title = sys.argv[2] if len(sys.argv) > 2 else "one GetSecrets through tavro-agent"
     names = dict(line.split(" ", 1) for line in (folder / "threads.txt").read_text().splitlines())
-    steps = last_request(list(events(folder / "strace.txt")))
+    traced = requests(list(events(folder / "strace.txt")))
+    lines = [f"request {n + 1}: {len(r)} steps, {wakeups(r)} wake-ups, {took(r):.0f} µs under strace" for n, r in enumerate(traced)]
+    steps = sorted(traced, key=took)[len(traced) // 2]
     zero = steps[0][1]
-    lines = []
     for tid, stamp, label in steps:
         lines.append(f"{(stamp - zero) * 1e6:9.0f} µs  {names.get(tid, tid):<16} {label}")
-    hops = sum(1 for _, _, label in steps if label == "wakes a thread")
-    lines.append(f"{len(steps)} steps, {hops} wake-ups of one thread by another, "
-                 f"{(steps[-1][1] - zero) * 1e6:.0f} µs under strace")
+    lines.append(f"{len(steps)} steps, {wakeups(steps)} wake-ups of one thread by another, {took(steps):.0f} µs under strace")
     (folder / "timeline.txt").write_text("\n".join(lines) + "\n")
     print("\n".join(lines))
 
