@@ -118,7 +118,8 @@ def main():
           f"load average {machine.get('load', 'not recorded')}; NetworkManager {machine['networkmanager']}, "
           f"gnome-keyring {machine['gnome_keyring']}. In each mode {machine['rounds']} rounds, each a turn of tavro-agent and one of "
           f"the null agent with {machine['per_round']} timed requests; interleaved, each request is followed by a direct keyring "
-          f"search both ways (c, c′); back to back, the requests follow one another, and the searches follow the turn.")
+          f"search both ways (c, c′) and the least work (l); back to back, the requests follow one another, and the searches "
+          f"follow the turn.")
     print()
     print("| | figure | p50 | p90 | p99 | n | target |")
     print("|---|---|---|---|---|---|---|")
