@@ -4,7 +4,7 @@
 
 #include "leastwork.h"
 
-#include <gio/gio.h>
+#include "busmonitor.h"
 
 #include <cstdio>
 
@@ -33,15 +33,7 @@ LeastWork::LeastWork(const QString &connectionUuid, const QString &settingName, 
 {
     g_autoptr(GError) error = nullptr;
     // A connection of its own, so that libsecret's shared one plays no part.
-    g_autofree gchar *address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    if (address) {
-        m_bus = g_dbus_connection_new_for_address_sync(
-            address,
-            GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr,
-            nullptr,
-            &error);
-    }
+    m_bus = newBusConnection(G_BUS_TYPE_SESSION, &error);
     if (!m_bus) {
         std::fprintf(stderr, "tavro-bench: no session bus: %s\n", error->message);
         return;
