@@ -29,15 +29,7 @@ public:
         : m_agentId(agentId)
     {
         g_autoptr(GError) error = nullptr;
-        g_autofree gchar *address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, &error);
-        if (address) {
-            m_connection = g_dbus_connection_new_for_address_sync(
-                address,
-                GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-                nullptr,
-                nullptr,
-                &error);
-        }
+        m_connection = newBusConnection(G_BUS_TYPE_SYSTEM, &error);
         if (!m_connection) {
             std::fprintf(stderr, "tavro-bench: no system bus for the monitor: %s\n", error->message);
             return;

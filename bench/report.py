@@ -8,7 +8,7 @@
 
     bench/report.py OUT_DIR
 
-reads OUT_DIR/{one,thousand}{,-back-to-back}/{a,b,c,c-event-loop,startup-*}.txt
+reads OUT_DIR/{one,thousand}{,-back-to-back}/{a,b,c,c-event-loop,l,startup-*}.txt
 (microseconds, one a line), OUT_DIR/{one,thousand}-calls.txt (session-bus
 calls a request), OUT_DIR/memory.txt and OUT_DIR/machine.txt; prints the
 table and writes OUT_DIR/latency.png.
@@ -17,6 +17,8 @@ table and writes OUT_DIR/latency.png.
 MODES = (("", "interleaved"), ("-back-to-back", "back to back"))
 RUNS = (("one", "1", "1 connection stored"), ("thousand", "g", "1,001 connections stored"))
 TARGET_RATIO = 0.85
+TARGET_LEAST_WORK = 1.0
+STRETCH_LEAST_WORK = 0.85
 TARGET_CALLS = 4
 
 import math
@@ -33,10 +35,10 @@ def percentile(values, p):
     return values[max(0, math.ceil(p / 100 * len(values)) - 1)]
 
 
-def floor_sums(run):
-    """Every b sample plus every c sample: the floor as a distribution, since
+def floor_sums(run, keyring="c"):
+    """Every b sample plus every keyring sample: the floor as a distribution, since
     the median of a sum exceeds the sum of medians when latencies skew right."""
-    return [x + y for x in run["b"] for y in run["c"]]
+    return [x + y for x in run["b"] for y in run[keyring]]
 
 
 def key_values(path):
@@ -66,6 +68,17 @@ def latency_rows(tag, run, stored):
                 f"{ms(percentile(e, 50))} | {ms(percentile(e, 90))} | {ms(percentile(e, 99))} | {len(e)} | |")
     beyond = {p: percentile(a, p) - percentile(b, p) - percentile(e, p) for p in (50, 90, 99)}
     rows.append(f"| {tag} | a − (b + c′): the agent's share beyond that | {ms(beyond[50])} | {ms(beyond[90])} | {ms(beyond[99])} | | |")
+    least = run["l"]
+    rows.append(f"| {tag} | l. the keyring's least work: SearchItems, GetSecrets and the item's Attributes, plain synchronous calls on a warm session | "
+                f"{ms(percentile(least, 50))} | {ms(percentile(least, 90))} | {ms(percentile(least, 99))} | {len(least)} | |")
+    against = {p: percentile(a, p) / (percentile(b, p) + percentile(least, p)) for p in (50, 90, 99)}
+    rows.append(f"| {tag} | h. a / (b + l) | {against[50]:.3f} | {against[90]:.3f} | {against[99]:.3f} | | "
+                f"≤ {TARGET_LEAST_WORK} at p50, {STRETCH_LEAST_WORK} stretch |")
+    floor = sorted(floor_sums(run, "l"))
+    summed = {p: percentile(a, p) / percentile(floor, p) for p in (50, 90, 99)}
+    rows.append(f"| {tag} | h′. a against the distribution of b + l (every pair of samples) | {summed[50]:.3f} | {summed[90]:.3f} | {summed[99]:.3f} | | |")
+    own = {p: percentile(a, p) - percentile(b, p) - percentile(least, p) for p in (50, 90, 99)}
+    rows.append(f"| {tag} | a − (b + l): the agent's own time beyond the least work | {ms(own[50])} | {ms(own[90])} | {ms(own[99])} | | |")
     return rows
 
 
@@ -75,6 +88,7 @@ def calls_rows(tag, calls):
         "b": ("b. the null agent's", ""),
         "c": ("c. libsecret's search, made directly", ""),
         "c-event-loop": ("c′. the same made asynchronously", ""),
+        "l": ("l. the least work", ""),
     }
     rows = []
     for kind, (label, target) in labels.items():
@@ -89,7 +103,7 @@ def main():
     for name, _, _ in RUNS:
         for suffix, _ in MODES:
             runs[name + suffix] = {k: samples(out / (name + suffix) / f"{k}.txt")
-                                   for k in ("a", "b", "c", "c-event-loop", "startup-a", "startup-b", "startup-b-gui")}
+                                   for k in ("a", "b", "c", "c-event-loop", "l", "startup-a", "startup-b", "startup-b-gui")}
     calls = {name: key_values(out / f"{name}-calls.txt") for name, _, _ in RUNS}
     memory = {k: int(v) for k, v in key_values(out / "memory.txt").items()}
     machine = key_values(out / "machine.txt")
@@ -104,7 +118,8 @@ def main():
           f"load average {machine.get('load', 'not recorded')}; NetworkManager {machine['networkmanager']}, "
           f"gnome-keyring {machine['gnome_keyring']}. In each mode {machine['rounds']} rounds, each a turn of tavro-agent and one of "
           f"the null agent with {machine['per_round']} timed requests; interleaved, each request is followed by a direct keyring "
-          f"search both ways (c, c′); back to back, the requests follow one another, and the searches follow the turn.")
+          f"search both ways (c, c′) and the least work (l); back to back, the requests follow one another, and the searches "
+          f"follow the turn.")
     print()
     print("| | figure | p50 | p90 | p99 | n | target |")
     print("|---|---|---|---|---|---|---|")
@@ -143,14 +158,15 @@ def plot(out, runs, calls):
         "b": "b. null agent via NetworkManager",
         "c": "c. direct keyring search",
         "c-event-loop": "c′. the search in a Qt event loop",
+        "l": "l. the keyring's least work",
     }
-    colours = {"a": "tab:red", "b": "tab:blue", "c": "tab:green", "c-event-loop": "tab:olive"}
+    colours = {"a": "tab:red", "b": "tab:blue", "c": "tab:green", "c-event-loop": "tab:olive", "l": "tab:purple"}
     figure, axes = plt.subplots(2, 2, figsize=(11, 8), sharey=True, sharex="col")
     for column, (name, _, stored) in enumerate(RUNS):
         for row, (suffix, mode) in enumerate(MODES):
             axis = axes[row][column]
             run = runs[name + suffix]
-            for k in ("a", "b", "c", "c-event-loop"):
+            for k in ("a", "b", "c", "c-event-loop", "l"):
                 values = [v / 1000 for v in run[k]]
                 fractions = [(i + 1) / len(values) for i in range(len(values))]
                 label = f"{labels[k]}, {float(calls[name][k]):.0f} session-bus calls"
@@ -158,6 +174,9 @@ def plot(out, runs, calls):
             floor = sorted(floor_sums(run))
             axis.step([v / 1000 for v in floor], [(i + 1) / len(floor) for i in range(len(floor))], where="post", color="grey",
                       linestyle="--", label="floor: b + c, every pair of samples")
+            least = sorted(floor_sums(run, "l"))
+            axis.step([v / 1000 for v in least], [(i + 1) / len(least) for i in range(len(least))], where="post", color="black",
+                      linestyle=":", label="b + l, every pair of samples")
             axis.set_xscale("log")
             axis.set_title(f"{stored}, {mode}")
             axis.grid(True, which="both", alpha=0.3)

@@ -7,11 +7,14 @@
 # The benchmark's run inside "scripts/sandbox run" (scripts/bench starts it):
 #   bench/run.sh measure BUILD_DIR OUT_DIR ROUNDS PER_ROUND REQUESTS
 #   bench/run.sh profile BUILD_DIR OUT_DIR REQUESTS
+#   bench/run.sh trace BUILD_DIR OUT_DIR REQUESTS
 # A Wi-Fi profile whose psk the agent owns is added (the sandbox's agent stores
 # the psk in the keyring), the sandbox's agent is stopped, and tavro-bench
 # takes over: it starts tavro-agent or the null agent alone, turn by turn.
 # "profile" runs each agent under callgrind instead, counting only during
-# REQUESTS requests after a warm-up.
+# REQUESTS requests after a warm-up. "trace" follows one request through the
+# agent's threads (strace: each bus read and write, each wake-up of one thread
+# by another) and samples the agent over REQUESTS requests with perf.
 set -euo pipefail
 
 mode=$1 build=$2 out=$3
@@ -89,6 +92,53 @@ profile_agent() {
     callgrind_annotate --inclusive=yes "$out/profile/$id.callgrind" >"$out/profile/$id-inclusive.txt"
     callgrind_annotate "$out/profile/$id.callgrind" >"$out/profile/$id-self.txt"
 }
+
+# One request's time line, and where the time of many goes. strace stops the
+# agent at every system call, which stretches the time line; the order of the
+# steps and the hops between threads are what it shows. perf samples the agent
+# by time (this machine may offer no hardware counters), all threads at once.
+trace_agent() {
+    local requests=$1 before pid tracer
+    before=$(registrations tavroagent)
+    QT_LOGGING_RULES="*.debug=false" QT_QPA_PLATFORM=xcb "$build/tavro-agent" >"$TAVRO_SANDBOX_LOGS/trace-agent.log" 2>&1 &
+    pid=$!
+    wait_for 60 registered_since tavroagent "$before" || {
+        echo "bench: tavro-agent did not register" >&2
+        exit 1
+    }
+    # Where the resident memory lies, a second after registration.
+    sleep 1
+    cp "/proc/$pid/smaps" "$out/trace/smaps.txt"
+    "${bench[@]}" ask --uuid "$uuid" --requests 50 >/dev/null
+    for task in /proc/"$pid"/task/*; do
+        echo "${task##*/} $(cat "$task/comm")"
+    done >"$out/trace/threads.txt"
+    strace -f -ttt -y -s 512 -e trace=sendmsg,recvmsg,read,write,poll,ppoll -o "$out/trace/strace.txt" -p "$pid" 2>/dev/null &
+    tracer=$!
+    sleep 1
+    "${bench[@]}" ask --uuid "$uuid" --requests 3 >"$out/trace/ask.txt"
+    sleep 0.5
+    kill -INT "$tracer"
+    wait "$tracer" || true
+    perf record -q -e cpu-clock -F 4000 -g -p "$pid" -o "$out/trace/perf.data" 2>/dev/null &
+    tracer=$!
+    sleep 1
+    "${bench[@]}" ask --uuid "$uuid" --requests "$requests" >"$out/trace/perf-ask.txt"
+    kill -INT "$tracer"
+    wait "$tracer" || true
+    # The whole reports: a reader that stops early would end this script (pipefail).
+    perf report -i "$out/trace/perf.data" --stdio --no-children --sort comm,dso,symbol -g none >"$out/trace/perf-self.txt" 2>/dev/null
+    perf report -i "$out/trace/perf.data" --stdio --no-children --sort comm,dso -g none >"$out/trace/perf-threads.txt" 2>/dev/null
+    kill -TERM "$pid"
+    wait "$pid" || true
+}
+
+if [ "$mode" = trace ]; then
+    mkdir -p "$out/trace"
+    step "one request of tavro-agent under strace, then $1 under perf"
+    trace_agent "$1"
+    exit 0
+fi
 
 if [ "$mode" = profile ]; then
     requests=$1

@@ -31,16 +31,7 @@ namespace {
 GDBusConnection *connectToSessionBus()
 {
     g_autoptr(GError) error = nullptr;
-    g_autofree gchar *address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    GDBusConnection *connection = nullptr;
-    if (address) {
-        connection = g_dbus_connection_new_for_address_sync(
-            address,
-            GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr,
-            nullptr,
-            &error);
-    }
+    GDBusConnection *connection = newBusConnection(G_BUS_TYPE_SESSION, &error);
     if (!connection) {
         std::fprintf(stderr, "tavro-bench: no session bus: %s\n", error->message);
     }

@@ -4,13 +4,14 @@
 
 // Drives the benchmark inside the sandbox (scripts/bench): GetSecrets through
 // NetworkManager answered by tavro-agent (a) and by the null agent (b), the
-// direct keyring search (c), in rounds, interleaved or back to back;
+// direct keyring search (c) and the keyring's least work (l), in rounds, interleaved or back to back;
 // start-up to registration; the agent's resident memory over many requests;
 // the calls each makes on the session bus. Raw figures go to files, one a
 // line, for bench/report.py.
 
 #include "agentlauncher.h"
 #include "keyringsearch.h"
+#include "leastwork.h"
 #include "sessioncalls.h"
 
 #include <NetworkManagerQt/GenericTypes>
@@ -138,7 +139,7 @@ struct Kind
 // alternate with direct keyring searches, so that the keyring's figures share
 // every moment of both agents' turns. Back to back, its requests follow one
 // another, and then the searches of each kind do.
-void runTurn(Kind &viaAgent, Kind &keyring, Kind &keyringInEventLoop, int warmup, int perRound, bool backToBack)
+void runTurn(Kind &viaAgent, const std::vector<Kind *> &searches, int warmup, int perRound, bool backToBack)
 {
     const auto startup = viaAgent.agent->start();
     if (!startup) {
@@ -150,20 +151,20 @@ void runTurn(Kind &viaAgent, Kind &keyring, Kind &keyringInEventLoop, int warmup
             viaAgent.askOnce(i, i >= warmup);
         }
         viaAgent.agent->stop();
-        for (Kind *search : { &keyring, &keyringInEventLoop }) {
+        for (Kind *search : searches) {
             for (int i = 0; i < warmup + perRound; ++i) {
                 search->askOnce(i, i >= warmup);
             }
         }
         return;
     }
+    const std::size_t count = searches.size();
     for (int i = 0; i < warmup + perRound; ++i) {
         viaAgent.askOnce(i, i >= warmup);
-        // Turn about, so that neither always follows the agent's request.
-        Kind &first = i % 2 ? keyring : keyringInEventLoop;
-        Kind &second = i % 2 ? keyringInEventLoop : keyring;
-        first.askOnce(i, i >= warmup);
-        second.askOnce(i, i >= warmup);
+        // Turn about, so that none always follows the agent's request.
+        for (std::size_t k = 0; k < count; ++k) {
+            searches[(std::size_t(i) + k) % count]->askOnce(i, i >= warmup);
+        }
     }
     viaAgent.agent->stop();
 }
@@ -226,12 +227,18 @@ int latency(const QCommandLineParser &args)
     const auto inEventLoop = [&search, &timed] {
         return timed([&search] { return search.findInEventLoop(); });
     };
+    const LeastWork leastWork(args.value(QStringLiteral("uuid")), args.value(QStringLiteral("setting")), QStringLiteral("psk"));
+    const auto least = [&leastWork, &timed] {
+        return timed([&leastWork] { return leastWork.find(); });
+    };
     Kind kinds[] = {
         { QStringLiteral("a"), viaNetworkManager, *stored, &agent, {}, {} },
         { QStringLiteral("b"), viaNetworkManager, nullSecret, &nullAgent, {}, {} },
         { QStringLiteral("c"), direct, *stored, nullptr, {}, {} },
         { QStringLiteral("c-event-loop"), inEventLoop, *stored, nullptr, {}, {} },
+        { QStringLiteral("l"), least, *stored, nullptr, {}, {} },
     };
+    const std::vector<Kind *> searches = { &kinds[2], &kinds[3], &kinds[4] };
     for (Kind &kind : kinds) {
         kind.latency = std::make_unique<Samples>(out.filePath(kind.name + QStringLiteral(".txt")));
         if (kind.agent) {
@@ -241,8 +248,8 @@ int latency(const QCommandLineParser &args)
 
     // The agents take turns, first one, then the other first.
     for (int round = 0; round < rounds; ++round) {
-        runTurn(kinds[round % 2], kinds[2], kinds[3], warmup, perRound, backToBack);
-        runTurn(kinds[(round + 1) % 2], kinds[2], kinds[3], warmup, perRound, backToBack);
+        runTurn(kinds[round % 2], searches, warmup, perRound, backToBack);
+        runTurn(kinds[(round + 1) % 2], searches, warmup, perRound, backToBack);
         const auto startup = guiNullAgent.start();
         if (!startup) {
             fail(QStringLiteral("the null agent as a widgets application did not come up"));
@@ -404,6 +411,12 @@ int calls(const QCommandLineParser &args)
                QStringLiteral("c-event-loop"),
                callsPerRequest(
                    counter, ownCalls, [&search](int) { search.findInEventLoop(); }, requests));
+    const LeastWork leastWork(args.value(QStringLiteral("uuid")), args.value(QStringLiteral("setting")), QStringLiteral("psk"));
+    const QString leastWorkName = leastWork.uniqueName();
+    writeCalls(out,
+               QStringLiteral("l"),
+               callsPerRequest(
+                   counter, [&counter, &leastWorkName] { return counter.fromName(leastWorkName); }, [&leastWork](int) { leastWork.find(); }, requests));
     out << "requests=" << requests << '\n';
     return 0;
 }

@@ -99,6 +99,41 @@ AttributesPtr itemAttributes(const QString &uuid, const QString &settingName, co
                                                  nullptr));
 }
 
+// The attributes as the Secret Service takes them; a store adds the schema's name.
+GVariant *attributesVariant(GHashTable *attributes, const char *schemaName = nullptr)
+{
+    GVariantBuilder builder;
+    g_variant_builder_init(&builder, G_VARIANT_TYPE("a{ss}"));
+    GHashTableIter iter;
+    gpointer key = nullptr;
+    gpointer value = nullptr;
+    g_hash_table_iter_init(&iter, attributes);
+    while (g_hash_table_iter_next(&iter, &key, &value)) {
+        g_variant_builder_add(&builder, "{ss}", static_cast<const char *>(key), static_cast<const char *>(value));
+    }
+    if (schemaName) {
+        g_variant_builder_add(&builder, "{ss}", "xdg:schema", schemaName);
+    }
+    return g_variant_builder_end(&builder);
+}
+
+// The "setting-key" of an item's attributes. A plain walk over the pairs:
+// g_variant_lookup() parses its format string and builds a value for each
+// key it compares, some 24,000 instructions an item.
+std::optional<QString> settingKeyOf(GVariant *attributes)
+{
+    const gsize count = g_variant_n_children(attributes);
+    for (gsize i = 0; i < count; ++i) {
+        g_autoptr(GVariant) entry = g_variant_get_child_value(attributes, i);
+        g_autoptr(GVariant) name = g_variant_get_child_value(entry, 0);
+        if (qstrcmp(g_variant_get_string(name, nullptr), "setting-key") == 0) {
+            g_autoptr(GVariant) value = g_variant_get_child_value(entry, 1);
+            return QString::fromUtf8(g_variant_get_string(value, nullptr));
+        }
+    }
+    return std::nullopt;
+}
+
 // A cancelled call's owner has moved on: nothing may touch it any more.
 bool isCancelled(const GError *error, GCancellable *cancellable)
 {
@@ -210,38 +245,53 @@ private:
             search->fail(error);
             return;
         }
-        secret_service_search_for_dbus_paths(
-            search->m_service.get(), &network_manager_secret_schema, search->m_attributes.get(), search->m_cancellable.get(), pathsFound, hand(call.search));
+        // SearchItems straight on libsecret's connection: its own search call
+        // wraps the same call in a task and a proxy call of its own.
+        GDBusProxy *proxy = G_DBUS_PROXY(search->m_service.get());
+        g_dbus_connection_call(g_dbus_proxy_get_connection(proxy),
+                               g_dbus_proxy_get_name(proxy),
+                               g_dbus_proxy_get_object_path(proxy),
+                               "org.freedesktop.Secret.Service",
+                               "SearchItems",
+                               g_variant_new("(@a{ss})", attributesVariant(search->m_attributes.get())),
+                               G_VARIANT_TYPE("(aoao)"),
+                               G_DBUS_CALL_FLAGS_NONE,
+                               -1,
+                               search->m_cancellable.get(),
+                               pathsFound,
+                               hand(call.search));
     }
 
-    static void pathsFound(GObject *, GAsyncResult *result, gpointer data)
+    static void pathsFound(GObject *source, GAsyncResult *result, gpointer data)
     {
         const Pending call = take(data);
         Search *search = call.search.get();
         g_autoptr(GError) error = nullptr;
-        g_auto(GStrv) unlocked = nullptr;
-        g_auto(GStrv) locked = nullptr;
-        const bool ok = secret_service_search_for_dbus_paths_finish(search->m_service.get(), result, &unlocked, &locked, &error);
+        g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
         if (search->cancelled(error)) {
             return;
         }
-        if (!ok) {
+        if (!reply) {
+            // As libsecret reports it: the message without the D-Bus error's name.
+            g_dbus_error_strip_remote_error(error);
             search->fail(error);
             return;
         }
+        g_autofree const gchar **unlocked = nullptr;
+        g_autofree const gchar **locked = nullptr;
+        g_variant_get(reply, "(^a&o^a&o)", &unlocked, &locked);
         // The service's order: the unlocked items, then the locked ones.
-        for (gchar **path = unlocked; path && *path; ++path) {
+        for (const gchar **path = unlocked; path && *path; ++path) {
             search->m_paths.emplace_back(*path);
         }
         if (!locked || !*locked) {
             read(call.search);
             return;
         }
-        for (gchar **path = locked; *path; ++path) {
+        for (const gchar **path = locked; *path; ++path) {
             search->m_locked.emplace_back(*path);
         }
-        secret_service_unlock_dbus_paths(
-            search->m_service.get(), const_cast<const gchar **>(locked), search->m_cancellable.get(), lockedOnesUnlocked, hand(call.search));
+        secret_service_unlock_dbus_paths(search->m_service.get(), locked, search->m_cancellable.get(), lockedOnesUnlocked, hand(call.search));
     }
 
     static void lockedOnesUnlocked(GObject *, GAsyncResult *result, gpointer data)
@@ -421,9 +471,8 @@ private:
         if (reply) {
             g_autoptr(GVariant) attributes = nullptr;
             g_variant_get(reply, "(v)", &attributes);
-            const gchar *settingKey = nullptr;
-            if (g_variant_is_of_type(attributes, G_VARIANT_TYPE("a{ss}")) && g_variant_lookup(attributes, "setting-key", "&s", &settingKey)) {
-                search->m_keys[call.item] = QString::fromUtf8(settingKey);
+            if (g_variant_is_of_type(attributes, G_VARIANT_TYPE("a{ss}"))) {
+                search->m_keys[call.item] = settingKeyOf(attributes);
             }
         }
         search->oneRead();
@@ -515,20 +564,12 @@ private:
     // schema's name among them.
     static GHashTable *itemProperties(GHashTable *attributes, const QString &label)
     {
-        GVariantBuilder builder;
-        g_variant_builder_init(&builder, G_VARIANT_TYPE("a{ss}"));
-        GHashTableIter iter;
-        gpointer key = nullptr;
-        gpointer value = nullptr;
-        g_hash_table_iter_init(&iter, attributes);
-        while (g_hash_table_iter_next(&iter, &key, &value)) {
-            g_variant_builder_add(&builder, "{ss}", static_cast<const char *>(key), static_cast<const char *>(value));
-        }
-        g_variant_builder_add(&builder, "{ss}", "xdg:schema", network_manager_secret_schema.name);
         GHashTable *properties = g_hash_table_new_full(g_str_hash, g_str_equal, nullptr, reinterpret_cast<GDestroyNotify>(g_variant_unref));
         g_hash_table_insert(
             properties, const_cast<char *>("org.freedesktop.Secret.Item.Label"), g_variant_ref_sink(g_variant_new_string(utf8(label).constData())));
-        g_hash_table_insert(properties, const_cast<char *>("org.freedesktop.Secret.Item.Attributes"), g_variant_ref_sink(g_variant_builder_end(&builder)));
+        g_hash_table_insert(properties,
+                            const_cast<char *>("org.freedesktop.Secret.Item.Attributes"),
+                            g_variant_ref_sink(attributesVariant(attributes, network_manager_secret_schema.name)));
         return properties;
     }
 

@@ -69,6 +69,13 @@ void TavroRequestQueue::add(SecretRequest *request)
 {
     request->state = SecretRequest::Queued;
     m_requests.append(request);
+    // NetworkManager's call is no request's call chain: one that finds the
+    // keyring free starts in it, a pass of the event loop sooner.
+    if (!m_scheduled && !first(SecretRequest::Running) && !first(SecretRequest::WaitingForKeyring) && first(SecretRequest::Queued) == request) {
+        request->state = SecretRequest::Running;
+        Q_EMIT runRequest(request);
+        return;
+    }
     scheduleNext();
 }
 

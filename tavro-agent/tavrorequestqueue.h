@@ -145,7 +145,8 @@ public:
     explicit TavroRequestQueue(QObject *parent = nullptr);
     ~TavroRequestQueue() override;
 
-    // Takes the request; runRequest() tells when its turn has come.
+    // Takes the request; runRequest() tells when its turn has come, at once
+    // when the keyring is free. Only for a call as it arrives.
     void add(SecretRequest *request);
     // The running request needs the user: promptRequest() tells when it may ask.
     void waitForPrompt(SecretRequest *request);

@@ -4,12 +4,12 @@
 
 #include "vpnauthdialog.h"
 
+#include "libnmvpn.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
-
-#include <NetworkManager.h>
 
 #include <memory>
 
@@ -185,24 +185,28 @@ std::optional<VpnPlugin> VpnAuthDialog::findPlugin(const QString &serviceType)
     if (serviceType.isEmpty()) {
         return std::nullopt;
     }
-    const std::unique_ptr<GSList, PluginListDeleter> plugins(nm_vpn_plugin_info_list_load());
+    const LibnmVpn *libnm = LibnmVpn::get();
+    if (!libnm) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<GSList, PluginListDeleter> plugins(libnm->listLoad());
     const QByteArray name = serviceType.toUtf8();
     // A short name ("vpnc") becomes the full service name first; the search
     // by service then also matches the plugins' aliases.
-    g_autofree char *service = nm_vpn_plugin_info_list_find_service_type(plugins.get(), name.constData());
-    NMVpnPluginInfo *info = nm_vpn_plugin_info_list_find_by_service(plugins.get(), service ? service : name.constData());
+    g_autofree char *service = libnm->findServiceType(plugins.get(), name.constData());
+    NMVpnPluginInfo *info = libnm->findByService(plugins.get(), service ? service : name.constData());
     if (!info) {
         return std::nullopt;
     }
-    const QString authDialog = QString::fromUtf8(nm_vpn_plugin_info_get_auth_dialog(info));
+    const QString authDialog = QString::fromUtf8(libnm->authDialog(info));
     if (authDialog.isEmpty()) {
         return std::nullopt;
     }
     VpnPlugin plugin;
-    plugin.service = QString::fromUtf8(nm_vpn_plugin_info_get_service(info));
+    plugin.service = QString::fromUtf8(libnm->service(info));
     plugin.authDialog = authDialog;
-    plugin.externalUi = isTrue(nm_vpn_plugin_info_lookup_property(info, "GNOME", "supports-external-ui-mode"));
-    plugin.supportsHints = nm_vpn_plugin_info_supports_hints(info);
+    plugin.externalUi = isTrue(libnm->lookupProperty(info, "GNOME", "supports-external-ui-mode"));
+    plugin.supportsHints = libnm->supportsHints(info);
     return plugin;
 }
 

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void registersInProcess_data();
     void registersInProcess();
     void programRegisters();
+    void programStartsWithoutLibnm();
     void keyringAnswersNeedTheGlibLoop_data();
     void keyringAnswersNeedTheGlibLoop();
     void cancelGetSecretsChangesNothing_data();
@@ -122,6 +123,22 @@ void TestStartup::programRegisters()
     // VPN hints: without them NetworkManager lets no VPN plugin of the user ask during a connection.
     QVERIFY(registration.withCapabilities);
     QCOMPARE(registration.capabilities, uint(NetworkManager::SecretAgent::VpnHints));
+}
+
+// libnm and the TLS stack under it are loaded by the first VPN request only:
+// at start they would hold about 3 MB of every session's agent.
+void TestStartup::programStartsWithoutLibnm()
+{
+    m_networkManager = std::make_unique<NetworkManagerSide>();
+    AgentProcess program;
+    QVERIFY(program.start());
+    QVERIFY(m_networkManager->waitForRegistration(agentIdentifier));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.pid()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt5DBus"));
+    QVERIFY(!mapped.contains("/libnm.so"));
+    QVERIFY(!mapped.contains("/libgnutls.so"));
 }
 
 void TestStartup::keyringAnswersNeedTheGlibLoop_data()
