@@ -19,23 +19,6 @@ for plugin in vpnc openvpn openconnect; do
         fail "network-manager-$plugin-gnome is not installed (scripts/deps installs it)"
 done
 
-now_ms() {
-    echo $(($(date +%s%N) / 1000000))
-}
-
-# The agent's auth dialog processes, zombies included.
-auth_dialogs() {
-    ps --ppid "$TAVRO_SANDBOX_AGENT_PID" -o pid=,stat=,args= | grep -- '-auth-dialog' || true
-}
-
-no_auth_dialog() {
-    [ -z "$(auth_dialogs)" ]
-}
-
-has_auth_dialog() {
-    [ -n "$(auth_dialogs)" ]
-}
-
 vpn_secret_of() {
     secret-tool lookup connection-uuid "$1" setting-name vpn setting-key "$2" || true
 }
