@@ -69,16 +69,36 @@ GHashTable *attributeTable(const QMap<QString, QString> &attributes)
     return table;
 }
 
+bool everySecretLoaded(GList *items)
+{
+    for (GList *node = items; node; node = node->next) {
+        g_autoptr(SecretValue) secret = secret_item_get_secret(SECRET_ITEM(node->data));
+        if (!secret) {
+            return false;
+        }
+    }
+    return true;
+}
+
 ItemListPtr searchItems(const QMap<QString, QString> &attributes)
 {
     g_autoptr(GHashTable) table = attributeTable(attributes);
-    g_autoptr(GError) error = nullptr;
     const auto flags = SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS);
-    ItemListPtr items(secret_service_search_sync(nullptr, nullptr, table, flags, nullptr, &error));
-    if (error) {
-        qWarning("testbed: keyring search failed: %s", error->message);
+    for (int attempt = 0;; ++attempt) {
+        g_autoptr(GError) error = nullptr;
+        ItemListPtr items(secret_service_search_sync(nullptr, nullptr, table, flags, nullptr, &error));
+        if (error) {
+            qWarning("testbed: keyring search failed: %s", error->message);
+        }
+        // kwalletd5 now and then forgets a client's session, and libsecret
+        // then hands out the items without their secrets: once more, in a
+        // session of its own.
+        if (attempt > 0 || everySecretLoaded(items.get())) {
+            return items;
+        }
+        qWarning("testbed: the keyring gave items without their secrets; searching again in a new session");
+        secret_service_disconnect();
     }
-    return items;
 }
 
 // What KeePassXC adds to every item it holds: its entry's fields.
