@@ -4,7 +4,7 @@
 
 #include "libnmvpn.h"
 
-#include <QDebug>
+#include "agentlog.h"
 
 #include <dlfcn.h>
 
@@ -24,8 +24,7 @@ std::optional<LibnmVpn> load()
 {
     void *library = dlopen("libnm.so.0", RTLD_LAZY | RTLD_LOCAL);
     if (!library) {
-        qWarning() << "[TavroSecretAgent]"
-                   << "libnm could not be loaded, no VPN plugin is known:" << dlerror();
+        agentWarning() << "libnm could not be loaded, no VPN plugin is known:" << dlerror();
         return std::nullopt;
     }
     LibnmVpn functions;
@@ -36,8 +35,7 @@ std::optional<LibnmVpn> load()
         resolve(library, "nm_vpn_plugin_info_lookup_property", functions.lookupProperty) &&
         resolve(library, "nm_vpn_plugin_info_supports_hints", functions.supportsHints);
     if (!complete) {
-        qWarning() << "[TavroSecretAgent]"
-                   << "libnm lacks the VPN plugin calls, no VPN plugin is known";
+        agentWarning() << "libnm lacks the VPN plugin calls, no VPN plugin is known";
         return std::nullopt;
     }
     return functions;
