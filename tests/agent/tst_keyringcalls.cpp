@@ -63,6 +63,7 @@ private Q_SLOTS:
     void saveSecretsCalls();
     void keyringOrder_data();
     void keyringOrder();
+    void askedAgainReadsBesideTheSearch();
 
 private:
     QString trackedUuid();
@@ -254,6 +255,45 @@ void TestKeyringCalls::keyringOrder()
     QVERIFY2(!firstReply.isError(), qPrintable(describe(firstReply)));
     QVERIFY2(!secondReply.isError(), qPrintable(describe(secondReply)));
     QCOMPARE(secretsOf(uuid), left);
+}
+
+// The items that served one request are read for the next while
+// SearchItems is on its way: GetSecrets goes out before its answer is back.
+void TestKeyringCalls::askedAgainReadsBesideTheSearch()
+{
+    const QString uuid = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, QStringLiteral("made-up-psk"), QStringLiteral("Cafe")));
+    const QVariantMap expected { { psk, QStringLiteral("made-up-psk") } };
+    const AgentReply first = m_agent->networkManager().getSecrets(pskProfile(uuid), wirelessSecurity);
+    QVERIFY2(!first.isError(), qPrintable(describe(first)));
+    QCOMPARE(first.secrets.value(wirelessSecurity), expected);
+
+    const QString agent = QString::fromUtf8(g_dbus_connection_get_unique_name(m_session));
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    const AgentReply again = m_agent->networkManager().getSecrets(pskProfile(uuid), wirelessSecurity);
+    QVERIFY2(!again.isError(), qPrintable(describe(again)));
+    QCOMPARE(again.secrets.value(wirelessSecurity), expected);
+
+    int searchAnswered = -1;
+    int secretsAsked = -1;
+    QVERIFY(QTest::qWaitFor([&] {
+        const QList<BusMessage> seen = monitor.messages();
+        quint32 search = 0;
+        for (int i = 0; i < seen.size(); ++i) {
+            const BusMessage &message = seen.at(i);
+            if (message.type == BusMessage::MethodCall && message.sender == agent && message.member == QLatin1String("SearchItems")) {
+                search = message.serial;
+            } else if (message.type == BusMessage::MethodCall && message.sender == agent && message.member == QLatin1String("GetSecrets")) {
+                secretsAsked = i;
+            } else if (search && message.type == BusMessage::MethodReturn && message.destination == agent && message.replySerial == search) {
+                searchAnswered = i;
+            }
+        }
+        return searchAnswered >= 0 && secretsAsked >= 0;
+    }));
+    QVERIFY2(secretsAsked < searchAnswered,
+             qPrintable(QStringLiteral("GetSecrets at message %1, SearchItems answered at %2").arg(secretsAsked).arg(searchAnswered)));
 }
 
 TAVRO_TESTBED_MAIN(TestKeyringCalls)

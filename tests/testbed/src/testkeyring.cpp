@@ -220,4 +220,35 @@ bool TestKeyring::removeItemsOf(const QString &uuid)
     return removed;
 }
 
+bool TestKeyring::changeInPlace(const QMap<QString, QString> &attributes, const QMap<QString, QString> &changedAttributes, const QString &secret)
+{
+    const ItemListPtr items = searchItems(attributes);
+    if (!items) {
+        qWarning("testbed: no keyring item to change");
+        return false;
+    }
+    for (GList *node = items.get(); node; node = node->next) {
+        SecretItem *item = SECRET_ITEM(node->data);
+        g_autoptr(GError) error = nullptr;
+        if (!changedAttributes.isEmpty()) {
+            g_autoptr(GHashTable) table = secret_item_get_attributes(item);
+            for (auto it = changedAttributes.cbegin(); it != changedAttributes.cend(); ++it) {
+                g_hash_table_replace(table, g_strdup(it.key().toUtf8().constData()), g_strdup(it.value().toUtf8().constData()));
+            }
+            if (!secret_item_set_attributes_sync(item, nullptr, table, nullptr, &error)) {
+                qWarning("testbed: changing a keyring item's attributes failed: %s", error ? error->message : "no reason given");
+                return false;
+            }
+        }
+        if (!secret.isNull()) {
+            g_autoptr(SecretValue) value = secret_value_new(secret.toUtf8().constData(), -1, "text/plain");
+            if (!secret_item_set_secret_sync(item, value, nullptr, &error)) {
+                qWarning("testbed: changing a keyring item's secret failed: %s", error ? error->message : "no reason given");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace testbed

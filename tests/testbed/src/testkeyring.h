@@ -71,6 +71,11 @@ public:
     // Removes every item of the connection, of any schema. Returns false on
     // a keyring error.
     static bool removeItemsOf(const QString &uuid);
+
+    // Changes the items carrying `attributes` in place, as another program
+    // may: the attributes named in `changedAttributes` get those values, and
+    // the secret becomes `secret` unless that is null.
+    static bool changeInPlace(const QMap<QString, QString> &attributes, const QMap<QString, QString> &changedAttributes, const QString &secret = QString());
 };
 
 } // namespace testbed

@@ -1,0 +1,441 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "keyringsearch.h"
+
+#include "keyringitemcache.h"
+#include "keyringservice.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The "setting-key" of an item's attributes. A plain walk over the pairs:
+// g_variant_lookup() parses its format string and builds a value for each
+// key it compares, some 24,000 instructions an item.
+std::optional<QString> settingKeyOf(GVariant *attributes)
+{
+    const gsize count = g_variant_n_children(attributes);
+    for (gsize i = 0; i < count; ++i) {
+        g_autoptr(GVariant) entry = g_variant_get_child_value(attributes, i);
+        g_autoptr(GVariant) name = g_variant_get_child_value(entry, 0);
+        if (qstrcmp(g_variant_get_string(name, nullptr), "setting-key") == 0) {
+            g_autoptr(GVariant) value = g_variant_get_child_value(entry, 1);
+            return QString::fromUtf8(g_variant_get_string(value, nullptr));
+        }
+    }
+    return std::nullopt;
+}
+
+using Secrets = std::map<QByteArray, SecretValuePtr>; // by item path
+
+// One GetSecrets for some items, side by side with one read of each item's
+// attributes, which hold the setting key.
+struct Reading
+{
+    std::vector<QByteArray> paths; // in the service's order
+    Secrets secrets;
+    std::vector<std::optional<QString>> keys; // each item's "setting-key"
+    bool keysUnknown = false; // some item's attributes could not be read
+    std::size_t pending = 0;
+
+    // Whether every item came back with its secret and its attributes.
+    bool whole() const
+    {
+        if (keysUnknown) {
+            return false;
+        }
+        for (const QByteArray &path : paths) {
+            if (secrets.find(path) == secrets.cend()) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// A search of one connection's setting: SearchItems, which returns unlocked
+// and locked items apart; Unlock only for those that came back locked; then
+// the reading of the items found. No proxy object is built for an item.
+//
+// When the item cache knows the setting's items, their reading goes out
+// beside SearchItems. If the service names the same items, all unlocked, with
+// no change signalled meanwhile, and every item was read whole, the search
+// ends there, one round trip in all. Otherwise that reading is dropped and
+// the items found are read anew. The cache only saves the wait for
+// SearchItems: what is answered was read in this search.
+class Search
+{
+public:
+    Search(AttributesPtr attributes, const QByteArray &setting, GCancellable *cancellable, TavroKeyring::SearchDone done)
+        : m_attributes(std::move(attributes))
+        , m_setting(setting)
+        , m_cancellable(holdCancellable(cancellable))
+        , m_done(std::move(done))
+    { }
+
+    static void start(const std::shared_ptr<Search> &search)
+    {
+        KeyringService::get(search->m_cancellable.get(), [search](SecretService *service, const GError *error) { serviceReady(search, service, error); });
+    }
+
+private:
+    enum class Guess {
+        None, // the cache knew nothing
+        Reading,
+        Read, // before the search's answer
+        Confirmed, // the search found the same items; the reading goes on
+        Dropped,
+    };
+
+    // Each pending call holds a reference of its own: the calls of a step run
+    // side by side, and each still finds the search after a cancel.
+    struct Pending
+    {
+        std::shared_ptr<Search> search;
+        bool guess = false; // the reading of the cache's items
+        std::size_t item = 0;
+    };
+
+    static gpointer hand(std::shared_ptr<Search> search, bool guess = false, std::size_t item = 0) { return new Pending { std::move(search), guess, item }; }
+    static Pending take(gpointer data)
+    {
+        const std::unique_ptr<Pending> pending(static_cast<Pending *>(data));
+        return std::move(*pending);
+    }
+
+    GDBusConnection *connection() const { return g_dbus_proxy_get_connection(G_DBUS_PROXY(m_service.get())); }
+    const gchar *serviceName() const { return g_dbus_proxy_get_name(G_DBUS_PROXY(m_service.get())); }
+    Reading &reading(const Pending &call) { return call.guess ? m_guess : m_read; }
+
+    static void serviceReady(const std::shared_ptr<Search> &search, SecretService *service, const GError *error)
+    {
+        if (search->cancelled(error)) {
+            return;
+        }
+        if (!service) {
+            search->fail(error);
+            return;
+        }
+        search->m_service.reset(SECRET_SERVICE(g_object_ref(service)));
+        KeyringItemCache::watch(search->connection());
+        search->m_generation = KeyringItemCache::generation();
+        // SearchItems straight on libsecret's connection: its own search call
+        // wraps the same call in a task and a proxy call of its own.
+        g_dbus_connection_call(search->connection(),
+                               search->serviceName(),
+                               g_dbus_proxy_get_object_path(G_DBUS_PROXY(service)),
+                               "org.freedesktop.Secret.Service",
+                               "SearchItems",
+                               g_variant_new("(@a{ss})", attributesVariant(search->m_attributes.get())),
+                               G_VARIANT_TYPE("(aoao)"),
+                               G_DBUS_CALL_FLAGS_NONE,
+                               -1,
+                               search->m_cancellable.get(),
+                               pathsFound,
+                               hand(search));
+        if (std::optional<KeyringItemCache::Paths> paths = KeyringItemCache::find(search->m_setting)) {
+            search->m_guess.paths = std::move(*paths);
+            search->m_guessState = Guess::Reading;
+            read(search, true);
+        }
+    }
+
+    static void pathsFound(GObject *source, GAsyncResult *result, gpointer data)
+    {
+        const Pending call = take(data);
+        Search *search = call.search.get();
+        g_autoptr(GError) error = nullptr;
+        g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+        if (search->cancelled(error)) {
+            return;
+        }
+        if (!reply) {
+            // As libsecret reports it: the message without the D-Bus error's name.
+            g_dbus_error_strip_remote_error(error);
+            search->fail(error);
+            return;
+        }
+        g_autofree const gchar **unlocked = nullptr;
+        g_autofree const gchar **locked = nullptr;
+        g_variant_get(reply, "(^a&o^a&o)", &unlocked, &locked);
+        // The service's order: the unlocked items, then the locked ones.
+        for (const gchar **path = unlocked; path && *path; ++path) {
+            search->m_read.paths.emplace_back(*path);
+        }
+        const bool anyLocked = locked && *locked;
+        if (search->m_guessState != Guess::None) {
+            // A change signalled before this answer may have been made
+            // between the calls: only a reading without one counts.
+            if (!anyLocked && KeyringItemCache::generation() == search->m_generation && search->m_guess.paths == search->m_read.paths) {
+                const bool read = search->m_guessState == Guess::Read;
+                search->m_guessState = Guess::Confirmed;
+                if (read) {
+                    guessRead(call.search);
+                }
+                return;
+            }
+            search->dropGuess();
+        }
+        if (!anyLocked) {
+            read(call.search);
+            return;
+        }
+        for (const gchar **path = locked; *path; ++path) {
+            search->m_locked.emplace_back(*path);
+        }
+        secret_service_unlock_dbus_paths(search->m_service.get(), locked, search->m_cancellable.get(), lockedOnesUnlocked, hand(call.search));
+    }
+
+    void dropGuess()
+    {
+        m_guessState = Guess::Dropped;
+        m_guess.secrets.clear();
+    }
+
+    // The reading of the cache's items is whole, and the search has found
+    // the same items: their answer.
+    static void guessRead(const std::shared_ptr<Search> &search)
+    {
+        if (!search->m_guess.whole()) {
+            search->dropGuess();
+            read(search);
+            return;
+        }
+        search->m_read = std::move(search->m_guess);
+        search->finish();
+    }
+
+    static void lockedOnesUnlocked(GObject *, GAsyncResult *result, gpointer data)
+    {
+        const Pending call = take(data);
+        Search *search = call.search.get();
+        g_autoptr(GError) error = nullptr;
+        g_auto(GStrv) unlocked = nullptr;
+        secret_service_unlock_dbus_paths_finish(search->m_service.get(), result, &unlocked, &error);
+        if (search->cancelled(error)) {
+            return;
+        }
+        // A refused or failed unlock leaves its items locked, and a locked
+        // item counts as absent. The service may unlock a whole collection
+        // instead of the items asked for.
+        for (const QByteArray &path : search->m_locked) {
+            for (gchar **done = unlocked; done && *done; ++done) {
+                if (path == *done || path.startsWith(QByteArray(*done) + '/')) {
+                    search->m_read.paths.push_back(path);
+                    break;
+                }
+            }
+        }
+        read(call.search);
+    }
+
+    // GetSecrets for every item at once, and beside it the attributes of
+    // each, on libsecret's own connection to the service.
+    static void read(const std::shared_ptr<Search> &search, bool guess = false)
+    {
+        Reading &reading = guess ? search->m_guess : search->m_read;
+        const std::size_t count = reading.paths.size();
+        if (count == 0) {
+            search->finish();
+            return;
+        }
+        reading.keys.assign(count, std::nullopt);
+        reading.pending = count + 1;
+        getSecrets(search, guess);
+        // The Secret Service has no call for many items' attributes: one
+        // property read an item.
+        for (std::size_t item = 0; item < count; ++item) {
+            g_dbus_connection_call(search->connection(),
+                                   search->serviceName(),
+                                   reading.paths[item].constData(),
+                                   "org.freedesktop.DBus.Properties",
+                                   "Get",
+                                   g_variant_new("(ss)", "org.freedesktop.Secret.Item", "Attributes"),
+                                   G_VARIANT_TYPE("(v)"),
+                                   G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                                   -1,
+                                   search->m_cancellable.get(),
+                                   attributesRead,
+                                   hand(search, guess, item));
+        }
+    }
+
+    static void getSecrets(const std::shared_ptr<Search> &search, bool guess)
+    {
+        std::vector<const gchar *> paths;
+        for (const QByteArray &path : (guess ? search->m_guess : search->m_read).paths) {
+            paths.push_back(path.constData());
+        }
+        paths.push_back(nullptr);
+        SecretService *service = search->m_service.get();
+        // Not secret_service_get_secrets_for_dbus_paths(): libsecret 0.20.5
+        // keeps every reply it reads, about 1 kB a request. Its own decoding
+        // still reads the reply.
+        g_dbus_connection_call(search->connection(),
+                               search->serviceName(),
+                               g_dbus_proxy_get_object_path(G_DBUS_PROXY(service)),
+                               "org.freedesktop.Secret.Service",
+                               "GetSecrets",
+                               g_variant_new("(^aoo)", paths.data(), secret_service_get_session_dbus_path(service)),
+                               G_VARIANT_TYPE("(a{o(oayays)})"),
+                               G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                               -1,
+                               search->m_cancellable.get(),
+                               secretsRead,
+                               hand(search, guess));
+    }
+
+    static void secretsRead(GObject *source, GAsyncResult *result, gpointer data)
+    {
+        const Pending call = take(data);
+        Search *search = call.search.get();
+        g_autoptr(GError) error = nullptr;
+        g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+        if (search->cancelled(error) || search->dropped(call)) {
+            return;
+        }
+        // The reading of the cache's items leaves any error, a lost session
+        // included, to the reading that follows it.
+        if (!call.guess && !search->m_sessionRenewed && KeyringService::sessionLost(error, search->m_service.get())) {
+            search->m_sessionRenewed = true;
+            const std::shared_ptr<Search> &again = call.search;
+            KeyringService::renew(
+                error, search->m_cancellable.get(), [again](SecretService *service, const GError *renewError) { sessionRenewed(again, service, renewError); });
+            return;
+        }
+        // Without a reply no secret was read: the items count as absent, as
+        // after a failed load. Locked items are left out of it.
+        if (reply) {
+            search->decode(reply, search->reading(call).secrets);
+        }
+        search->oneRead(call);
+    }
+
+    void decode(GVariant *reply, Secrets &secrets) const
+    {
+        g_autoptr(GVariantIter) iter = nullptr;
+        g_variant_get(reply, "(a{o(oayays)})", &iter);
+        const gchar *path = nullptr;
+        GVariant *encoded = nullptr;
+        while (g_variant_iter_next(iter, "{&o@(oayays)}", &path, &encoded)) {
+            g_autoptr(GVariant) owned = encoded;
+            if (SecretValue *value = secret_service_decode_dbus_secret(m_service.get(), owned)) {
+                secrets.emplace(QByteArray(path), SecretValuePtr(value));
+            }
+        }
+    }
+
+    // Once more, in a new session; the attributes read so far still count.
+    static void sessionRenewed(const std::shared_ptr<Search> &search, SecretService *service, const GError *error)
+    {
+        if (search->cancelled(error)) {
+            return;
+        }
+        if (!service) {
+            search->oneRead(Pending { search });
+            return;
+        }
+        search->m_service.reset(SECRET_SERVICE(g_object_ref(service)));
+        getSecrets(search, false);
+    }
+
+    static void attributesRead(GObject *source, GAsyncResult *result, gpointer data)
+    {
+        const Pending call = take(data);
+        Search *search = call.search.get();
+        g_autoptr(GError) error = nullptr;
+        g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+        if (search->cancelled(error) || search->dropped(call)) {
+            return;
+        }
+        Reading &reading = search->reading(call);
+        g_autoptr(GVariant) attributes = nullptr;
+        if (reply) {
+            g_variant_get(reply, "(v)", &attributes);
+        }
+        if (attributes && g_variant_is_of_type(attributes, G_VARIANT_TYPE("a{ss}"))) {
+            reading.keys[call.item] = settingKeyOf(attributes);
+        } else {
+            reading.keysUnknown = true;
+        }
+        search->oneRead(call);
+    }
+
+    bool dropped(const Pending &call) const { return call.guess && m_guessState == Guess::Dropped; }
+
+    void oneRead(const Pending &call)
+    {
+        if (--reading(call).pending != 0) {
+            return;
+        }
+        if (!call.guess) {
+            remember();
+            finish();
+        } else if (m_guessState == Guess::Confirmed) {
+            guessRead(call.search);
+        } else {
+            m_guessState = Guess::Read;
+        }
+    }
+
+    // The items a whole reading found, for the next search.
+    void remember() const
+    {
+        if (!m_read.keysUnknown) {
+            KeyringItemCache::remember(m_setting, m_read.paths, m_generation);
+        }
+    }
+
+    void finish()
+    {
+        KeyringSearch found;
+        for (std::size_t item = 0; item < m_read.paths.size(); ++item) {
+            const auto value = m_read.secrets.find(m_read.paths[item]);
+            if (value == m_read.secrets.cend()) {
+                continue;
+            }
+            found.found = true;
+            if (!m_read.keys[item]) {
+                continue;
+            }
+            gsize length = 0;
+            const gchar *secret = secret_value_get(value->second.get(), &length);
+            // The secret is text up to its first zero byte.
+            found.secrets.append(KeyringSecret { *m_read.keys[item], QString::fromUtf8(secret, int(qstrnlen(secret, uint(length)))) });
+        }
+        m_done(found);
+    }
+
+    void fail(const GError *error)
+    {
+        KeyringSearch found;
+        found.error = errorText(error);
+        found.serviceUnknown = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN);
+        m_done(found);
+    }
+
+    bool cancelled(const GError *error) const { return isCancelled(error, m_cancellable.get()); }
+
+    AttributesPtr m_attributes;
+    QByteArray m_setting;
+    GObjectPtr<GCancellable> m_cancellable;
+    TavroKeyring::SearchDone m_done;
+    GObjectPtr<SecretService> m_service;
+    quint64 m_generation = 0;
+    Reading m_read; // the items the search found
+    std::vector<QByteArray> m_locked;
+    bool m_sessionRenewed = false;
+    Reading m_guess; // the items the cache knew
+    Guess m_guessState = Guess::None;
+};
+
+} // namespace
+
+void KeyringSearchRun::start(AttributesPtr attributes, const QByteArray &setting, GCancellable *cancellable, TavroKeyring::SearchDone done)
+{
+    Search::start(std::make_shared<Search>(std::move(attributes), setting, cancellable, std::move(done)));
+}

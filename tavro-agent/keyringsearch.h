@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef KEYRINGSEARCH_H
+#define KEYRINGSEARCH_H
+
+#include "keyringglib.h"
+#include "tavrokeyring.h"
+
+// Reads every item of one connection's setting, unlocked and with its
+// secret, in the calls the Secret Service needs.
+namespace KeyringSearchRun {
+
+// `setting` names the setting in the item cache; `attributes` find its items.
+void start(AttributesPtr attributes, const QByteArray &setting, GCancellable *cancellable, TavroKeyring::SearchDone done);
+
+} // namespace KeyringSearchRun
+
+#endif // KEYRINGSEARCH_H
