@@ -2,11 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "keyringservice.h"
 #include "tavrotestbed.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QLoggingCategory>
 #include <QTest>
 
 // The session's path is one of libsecret's calls it marks unstable.
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void servesOnceTheProviderIsThere();
     void servesWhenItsSessionIsGone_data();
     void servesWhenItsSessionIsGone();
+    void opensSessionsWhateverTheKey();
     // Leaves KeePassXC's database locked.
     void unlockPromptHoldsTheKeyring();
     void grantedUnlockServes();
@@ -174,6 +177,37 @@ void TestProviderStates::servesWhenItsSessionIsGone()
     if (!restart) {
         QCOMPARE(log.linesContaining(QStringLiteral("the keyring has lost our session")).size(), 2);
     }
+}
+
+// kwalletd5 refuses a client public key shorter than 128 bytes, and
+// libsecret's key is shorter about once in 256 sessions. Sessions are opened
+// until a key was refused (some 25 s on average; in one run of 60 none is);
+// every one must open.
+void TestProviderStates::opensSessionsWhateverTheKey()
+{
+    if (keyringProvider() != KeyringProvider::KWallet) {
+        QSKIP("only kwalletd5 refuses a short key");
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    const LogCapture log;
+    const QString refusal = QStringLiteral("the keyring refused our session key");
+    int sessions = 0;
+    for (; sessions < 1000 && !log.contains(refusal); ++sessions) {
+        // Without libsecret's service, the next one opens a session of its own.
+        secret_service_disconnect();
+        bool done = false;
+        bool open = false;
+        QString error;
+        KeyringService::get(nullptr, [&](SecretService *service, const GError *failure) {
+            done = true;
+            open = service && secret_service_get_session_dbus_path(service);
+            error = failure ? QString::fromUtf8(failure->message) : QString();
+        });
+        QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
+        QVERIFY2(open, qPrintable(QStringLiteral("session %1: %2").arg(sessions).arg(error)));
+    }
+    QLoggingCategory::setFilterRules(QString());
+    qInfo("%d sessions opened, %d keys refused", sessions, int(log.linesContaining(refusal).size()));
 }
 
 // KeePassXC with its database locked answers a new item with its own unlock
