@@ -181,7 +181,7 @@ void TestProviderStates::servesWhenItsSessionIsGone()
 
 // kwalletd5 refuses a client public key shorter than 128 bytes, and
 // libsecret's key is shorter about once in 256 sessions. Sessions are opened
-// until a key was refused (some 25 s on average; in one run of 60 none is);
+// until a key was refused (some 25 s on average; in one run of 50 none is);
 // every one must open.
 void TestProviderStates::opensSessionsWhateverTheKey()
 {
