@@ -23,8 +23,9 @@ public:
     // before get() returns.
     static void get(GCancellable *cancellable, Ready ready);
 
-    // The provider does not know our session any more: drops it and opens a
-    // new one. `why` is the error that told.
+    // The provider does not know our session any more (kwalletd5 now and then
+    // drops one, and a provider started anew knows none): drops it and opens
+    // a new one. `why` is the error that told.
     static void renew(const GError *why, GCancellable *cancellable, Ready ready);
 
     // Whether `error` says the provider no longer knows the session that
