@@ -211,6 +211,75 @@ show_secret() {
     printf '%s\n' "$value"
 }
 
+# The D-Bus object of the connection named $1.
+connection_path() {
+    gdbus call --system --dest org.freedesktop.NetworkManager --object-path /org/freedesktop/NetworkManager/Settings \
+        --method org.freedesktop.NetworkManager.Settings.GetConnectionByUuid "$(uuid_of "$1")" |
+        sed "s/^(objectpath '\(.*\)',)$/\1/"
+}
+
+# The setting $2 of NetworkManager's answer to GetSecrets for the connection
+# named $1, in GVariant text: what "nmcli -s" asks for, read off the bus
+# where no re-read of nmcli's can overtake it.
+# NetworkManager 1.42 asks no agent when the connection still holds the
+# agent's secrets from the request before and the setting has secrets of its
+# own as well (a WireGuard peer list counts): it answers with its own secrets
+# alone, drops those it held, and so asks the agents on the next request.
+# A request that NetworkManager answered alone is made again, twice at most.
+nm_secrets() {
+    local name=$1 setting=$2 path from reply attempt
+    path=$(connection_path "$name")
+    for attempt in 1 2 3; do
+        from=$(($(nm_log | wc -l) + 1))
+        reply=$(gdbus call --system --dest org.freedesktop.NetworkManager --object-path "$path" \
+            --method org.freedesktop.NetworkManager.Settings.Connection.GetSecrets "$setting")
+        answered_alone "$name" "$setting" "$from" || break
+        step "NetworkManager answered GetSecrets for $setting without an agent (attempt $attempt)" >&2
+    done
+    gvariant_setting "$setting" <<<"$reply"
+}
+
+# Whether NetworkManager's log, from line $3 on, shows a request for the
+# setting $2 of the connection named $1 that it answered without an agent.
+answered_alone() {
+    nm_log | tail -n +"$3" | grep -cF -- "/\"$1\"/\"$2\"]) system settings secrets sufficient" >/dev/null
+}
+
+# The dictionary of the setting $1 in a connection's GVariant text on stdin,
+# nested values included. Strings are skipped whole, so that a brace in one
+# does not count.
+gvariant_setting() {
+    awk -v setting="$1" -v q="'" '
+        {
+            at = index($0, q setting q ": ")
+            if (!at) exit
+            text = substr($0, at + length(setting) + 4)
+            # gdbus names the type of an empty first entry: @a{sv} {}
+            if (substr(text, 1, 1) == "@")
+                text = substr(text, index(text, " ") + 1)
+            depth = 0
+            for (i = 1; i <= length(text); i++) {
+                c = substr(text, i, 1)
+                if (c == q || c == "\"") {
+                    for (i++; i <= length(text) && substr(text, i, 1) != c; i++)
+                        if (substr(text, i, 1) == "\\") i++
+                } else if (index("{[(<", c)) {
+                    depth++
+                } else if (index("}])>", c) && --depth == 0) {
+                    print substr(text, 1, i)
+                    exit
+                }
+            }
+        }'
+}
+
+# The string value of the key $1 in a setting's dictionary (nm_secrets) on
+# stdin. Values are taken as gdbus quotes them: keep such secrets free of
+# quotes and backslashes.
+secret_value() {
+    sed -n "s/.*'$1': <'\([^']*\)'>.*/\1/p"
+}
+
 # A wired profile with a default route on the sandbox's veth, up: NetworkManager
 # starts a VPN only over one.
 vpn_base_profile() {
