@@ -112,7 +112,36 @@ keyring_lines() {
     if [ "$TAVRO_SANDBOX_KEYRING" = keepassxc ]; then
         own+=(-e '^attribute\.\(Title\|UserName\|Path\|Uuid\|Notes\|URL\) = ')
     fi
-    { secret-tool search --all --unlock connection-uuid "$1" 2>&1 | grep -v "${own[@]}" || true; } | LC_ALL=C sort
+    { keyring_search "$1" | grep -v "${own[@]}" || true; } | LC_ALL=C sort
+}
+
+# "secret-tool search --all --unlock" for the connection $1, its complaints
+# included. Each secret-tool opens a keyring session of its own, and about one
+# of kwalletd5's in a hundred carries no secret (tests/testbed/providers.sh):
+# a search that complained or gave an item without its secret is made again,
+# three times at most.
+keyring_search() {
+    local output attempt
+    for attempt in 1 2 3; do
+        output=$(secret-tool search --all --unlock connection-uuid "$1" 2>&1) || true
+        search_whole "$output" && break
+    done
+    [ -z "$output" ] || printf '%s\n' "$output"
+}
+
+search_whole() {
+    [ "$(grep -c '^secret-tool: ' <<<"$1")" = 0 ] && [ "$(grep -c '^\[/' <<<"$1")" = "$(grep -c '^secret = ' <<<"$1")" ]
+}
+
+# "secret-tool lookup" with the attributes given, made again (three times at
+# most) while it finds nothing, as its session may be one that carries no
+# secret (keyring_search).
+keyring_lookup() {
+    local value="" attempt
+    for attempt in 1 2 3; do
+        value=$(secret-tool lookup "$@") && [ -n "$value" ] && break
+    done
+    printf '%s\n' "$value"
 }
 
 # The same without the secrets: what the test's output may show of the keyring.
