@@ -112,7 +112,36 @@ keyring_lines() {
     if [ "$TAVRO_SANDBOX_KEYRING" = keepassxc ]; then
         own+=(-e '^attribute\.\(Title\|UserName\|Path\|Uuid\|Notes\|URL\) = ')
     fi
-    { secret-tool search --all --unlock connection-uuid "$1" 2>&1 | grep -v "${own[@]}" || true; } | LC_ALL=C sort
+    { keyring_search "$1" | grep -v "${own[@]}" || true; } | LC_ALL=C sort
+}
+
+# "secret-tool search --all --unlock" for the connection $1, its complaints
+# included. Each secret-tool opens a keyring session of its own, and about one
+# of kwalletd5's in a hundred carries no secret (tests/testbed/providers.sh):
+# a search that complained or gave an item without its secret is made again,
+# three times at most.
+keyring_search() {
+    local output attempt
+    for attempt in 1 2 3; do
+        output=$(secret-tool search --all --unlock connection-uuid "$1" 2>&1) || true
+        search_whole "$output" && break
+    done
+    [ -z "$output" ] || printf '%s\n' "$output"
+}
+
+search_whole() {
+    [ "$(grep -c '^secret-tool: ' <<<"$1")" = 0 ] && [ "$(grep -c '^\[/' <<<"$1")" = "$(grep -c '^secret = ' <<<"$1")" ]
+}
+
+# "secret-tool lookup" with the attributes given, made again (three times at
+# most) while it finds nothing, as its session may be one that carries no
+# secret (keyring_search).
+keyring_lookup() {
+    local value="" attempt
+    for attempt in 1 2 3; do
+        value=$(secret-tool lookup "$@") && [ -n "$value" ] && break
+    done
+    printf '%s\n' "$value"
 }
 
 # The same without the secrets: what the test's output may show of the keyring.
@@ -209,6 +238,75 @@ show_secret() {
         step "nmcli -s printed nothing (attempt $attempt)" >&2
     done
     printf '%s\n' "$value"
+}
+
+# The D-Bus object of the connection named $1.
+connection_path() {
+    gdbus call --system --dest org.freedesktop.NetworkManager --object-path /org/freedesktop/NetworkManager/Settings \
+        --method org.freedesktop.NetworkManager.Settings.GetConnectionByUuid "$(uuid_of "$1")" |
+        sed "s/^(objectpath '\(.*\)',)$/\1/"
+}
+
+# The setting $2 of NetworkManager's answer to GetSecrets for the connection
+# named $1, in GVariant text: what "nmcli -s" asks for, read off the bus
+# where no re-read of nmcli's can overtake it.
+# NetworkManager 1.42 asks no agent when the connection still holds the
+# agent's secrets from the request before and the setting has secrets of its
+# own as well (a WireGuard peer list counts): it answers with its own secrets
+# alone, drops those it held, and so asks the agents on the next request.
+# A request that NetworkManager answered alone is made again, twice at most.
+nm_secrets() {
+    local name=$1 setting=$2 path from reply attempt
+    path=$(connection_path "$name")
+    for attempt in 1 2 3; do
+        from=$(($(nm_log | wc -l) + 1))
+        reply=$(gdbus call --system --dest org.freedesktop.NetworkManager --object-path "$path" \
+            --method org.freedesktop.NetworkManager.Settings.Connection.GetSecrets "$setting")
+        answered_alone "$name" "$setting" "$from" || break
+        step "NetworkManager answered GetSecrets for $setting without an agent (attempt $attempt)" >&2
+    done
+    gvariant_setting "$setting" <<<"$reply"
+}
+
+# Whether NetworkManager's log, from line $3 on, shows a request for the
+# setting $2 of the connection named $1 that it answered without an agent.
+answered_alone() {
+    nm_log | tail -n +"$3" | grep -cF -- "/\"$1\"/\"$2\"]) system settings secrets sufficient" >/dev/null
+}
+
+# The dictionary of the setting $1 in a connection's GVariant text on stdin,
+# nested values included. Strings are skipped whole, so that a brace in one
+# does not count.
+gvariant_setting() {
+    awk -v setting="$1" -v q="'" '
+        {
+            at = index($0, q setting q ": ")
+            if (!at) exit
+            text = substr($0, at + length(setting) + 4)
+            # gdbus names the type of an empty first entry: @a{sv} {}
+            if (substr(text, 1, 1) == "@")
+                text = substr(text, index(text, " ") + 1)
+            depth = 0
+            for (i = 1; i <= length(text); i++) {
+                c = substr(text, i, 1)
+                if (c == q || c == "\"") {
+                    for (i++; i <= length(text) && substr(text, i, 1) != c; i++)
+                        if (substr(text, i, 1) == "\\") i++
+                } else if (index("{[(<", c)) {
+                    depth++
+                } else if (index("}])>", c) && --depth == 0) {
+                    print substr(text, 1, i)
+                    exit
+                }
+            }
+        }'
+}
+
+# The string value of the key $1 in a setting's dictionary (nm_secrets) on
+# stdin. Values are taken as gdbus quotes them: keep such secrets free of
+# quotes and backslashes.
+secret_value() {
+    sed -n "s/.*'$1': <'\([^']*\)'>.*/\1/p"
 }
 
 # A wired profile with a default route on the sandbox's veth, up: NetworkManager

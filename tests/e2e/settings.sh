@@ -7,9 +7,10 @@
 # Every kind of profile whose secrets the agent owns beside Wi-Fi, 802.1X and
 # VPN: mobile broadband (gsm with its SIM PIN, cdma), DSL (pppoe, adsl), MACsec
 # and WireGuard. For each: "nmcli connection add" stores each secret with its
-# label, "nmcli -s connection show" gives it back whole (also after a restart
-# of the agent), "modify" replaces it and "delete" removes it. None of them is
-# activated: NetworkManager asks and saves without a device.
+# label, NetworkManager's answer to GetSecrets (what "nmcli -s" shows) gives it
+# back whole (also after a restart of the agent), "modify" replaces it and
+# "delete" removes it. None of them is activated: NetworkManager asks and saves
+# without a device.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -36,7 +37,7 @@ run_row() {
     uuid=$(uuid_of "$name")
     expect_items "$uuid" "$setting" "$name" "${pairs[@]}"
 
-    step "$name: show -s gives each back, also after the agent restarted"
+    step "$name: GetSecrets gives each back, also after the agent restarted"
     expect_shown "$name" "$setting" "${pairs[@]}"
     "$top/scripts/sandbox" agent-restart
     expect_shown "$name" "$setting" "${pairs[@]}"
@@ -88,10 +89,11 @@ expect_shown() {
     local name=$1 setting=$2
     shift 2
     local -a pairs=("$@")
-    local i shown
+    local i secrets shown
+    secrets=$(nm_secrets "$name" "$setting")
     for ((i = 0; i < ${#pairs[@]}; i += 2)); do
-        shown=$(show_secret "$name" "$setting.${pairs[i]}")
-        [ "$shown" = "${pairs[i + 1]}" ] || fail "$name: nmcli -s showed $setting.${pairs[i]} as '$shown'"
+        shown=$(secret_value "${pairs[i]}" <<<"$secrets")
+        [ "$shown" = "${pairs[i + 1]}" ] || fail "$name: GetSecrets gave $setting.${pairs[i]} as '$shown'"
     done
 }
 
@@ -130,31 +132,14 @@ settings_of() {
         --method org.freedesktop.NetworkManager.Settings.Connection.GetSettings | sed -e 's/^(//' -e 's/,)$//'
 }
 
-# How many answers NetworkManager sent to others than the agent that hold the
-# text $1, as recorded on the wire: the WireGuard secrets it gives to nmcli,
-# which cannot print a peer's key.
-answers_holding() {
-    local manager agent
-    manager=$(gdbus call --system --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.GetNameOwner org.freedesktop.NetworkManager | sed "s/^('\(.*\)',)$/\1/")
-    agent=$(agent_bus_name)
-    awk -v manager="$manager" -v agent="$agent" -v needle="string \"$1\"" '
-        /^(method call|method return|error|signal) / { inside = /^method return/ && index($0, "sender=" manager " ") && !index($0, "destination=" agent " ") }
-        inside && index($0, needle) { count++ }
-        END { print count + 0 }' "$TAVRO_SANDBOX_LOGS/system-bus-monitor.log"
-}
-
-# "nmcli -s" shows the private key, and NetworkManager's answer to it holds
-# the peer's key, which it has only from the agent.
+# NetworkManager's answer to GetSecrets holds the private key $1 and the
+# peer's key, both of which it has only from the agent.
 expect_wireguard_secrets() {
-    local before
-    before=$(answers_holding "$preshared_key")
-    [ "$(show_secret "$name" wireguard.private-key)" = "$1" ] || fail "nmcli -s did not show the private key"
-    wait_for 5 more_answers_holding "$preshared_key" "$before" || fail "NetworkManager gave nmcli no preshared key of the peer"
-}
-
-more_answers_holding() {
-    (($(answers_holding "$1") > $2))
+    local secrets
+    secrets=$(nm_secrets "$name" wireguard)
+    [ "$(secret_value private-key <<<"$secrets")" = "$1" ] || fail "GetSecrets gave no private key $1: $secrets"
+    [[ $secrets == *"{'public-key': <'$peer'>, 'preshared-key': <'$preshared_key'>}"* ]] ||
+        fail "GetSecrets gave no preshared key of the peer: $secrets"
 }
 
 step "$name: import keeps both keys with NetworkManager"
@@ -164,7 +149,7 @@ printf '%s\n' "[Interface]" "PrivateKey = $private_key" "ListenPort = 51820" "" 
 nmcli connection import type wireguard file "$config" >/dev/null
 rm "$config"
 uuid=$(uuid_of "$name")
-path=$(nmcli -g UUID,DBUS-PATH connection show | sed -n "s|^$uuid:||p")
+path=$(connection_path "$name")
 nmcli connection modify "$name" connection.autoconnect no
 expect_no_keyring_item "$uuid"
 

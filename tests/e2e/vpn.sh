@@ -89,8 +89,8 @@ step "$name: keyring after the Update"
 keyring_summary "$uuid"
 has_keyring_items "$uuid" 2 || fail "keyring items of $uuid:
 $(keyring_lines "$uuid")"
-[ "$(secret-tool lookup connection-uuid "$uuid" setting-name vpn setting-key password)" = "$new_password" ] || fail "the new password is not stored"
-[ "$(secret-tool lookup connection-uuid "$uuid" setting-name vpn setting-key cert-pass)" = "$cert_pass" ] || fail "cert-pass is lost"
+[ "$(keyring_lookup connection-uuid "$uuid" setting-name vpn setting-key password)" = "$new_password" ] || fail "the new password is not stored"
+[ "$(keyring_lookup connection-uuid "$uuid" setting-name vpn setting-key cert-pass)" = "$cert_pass" ] || fail "cert-pass is lost"
 step "$name: after a restart of the agent, show -s gives both back"
 "$top/scripts/sandbox" agent-restart
 shown=$(show_secret "$name" vpn.secrets)

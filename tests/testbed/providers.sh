@@ -12,6 +12,8 @@
 #   provider_start NAME DIR LOG PASSWORD   starts NAME (see keyring_providers),
 #                                          its files in DIR, its output in LOG
 #   provider_wait_ready SECONDS            until the default collection is unlocked
+#   provider_in_new_sessions COMMAND...    COMMAND, which uses secret-tool, until
+#                                          a session of the keyring carries it
 
 keyring_providers=(gnome-keyring keepassxc kwallet)
 
@@ -47,6 +49,20 @@ provider_default_unlocked() {
     reply=$(gdbus call --session --timeout 2 --dest org.freedesktop.secrets --object-path "$path" \
         --method org.freedesktop.DBus.Properties.Get org.freedesktop.Secret.Collection Locked 2>/dev/null) || return 1
     [[ $reply == "(<false>,)" ]]
+}
+
+# Runs the command that follows until it succeeds, three times at most. Each
+# secret-tool opens a keyring session of its own, and kwalletd5 fails about
+# one session of libsecret's in a hundred (see TestKeyring in
+# tests/testbed/src/testkeyring.cpp): a refused opening, or one whose two ends
+# derived different keys, so that no secret gets through.
+provider_in_new_sessions() {
+    local attempt
+    for attempt in 1 2 3; do
+        "$@" && return 0
+        echo "testbed: '$1' failed (attempt $attempt of 3)" >&2
+    done
+    return 1
 }
 
 provider_wait_ready() {
@@ -178,8 +194,12 @@ EOF
     done
     # The wallet's collection reports itself locked until an item was written.
     provider_wait_name org.freedesktop.secrets 10 || return 1
-    printf '%s' made-up-wallet-probe | secret-tool store --label="testbed probe" tavro-testbed wallet-probe
+    provider_in_new_sessions provider_store_wallet_probe
     secret-tool clear tavro-testbed wallet-probe
+}
+
+provider_store_wallet_probe() {
+    printf '%s' made-up-wallet-probe | secret-tool store --label="testbed probe" tavro-testbed wallet-probe
 }
 
 provider_wait_gone() {

@@ -125,8 +125,11 @@ export "${desktop_env[@]}"
 provider_start "$provider" "$root" "$dir/keyring.log" "made-up-testbed-password"
 provider_wait_ready 20
 # A store, a lookup and a removal of a throwaway item must work as well.
-printf '%s' made-up-testbed-probe | secret-tool store --label="testbed probe" tavro-testbed probe
-[[ $(secret-tool lookup tavro-testbed probe) == made-up-testbed-probe ]]
+probe() {
+    printf '%s' made-up-testbed-probe | secret-tool store --label="testbed probe" tavro-testbed probe &&
+        [[ $(secret-tool lookup tavro-testbed probe) == made-up-testbed-probe ]]
+}
+provider_in_new_sessions probe
 secret-tool clear tavro-testbed probe
 
 {

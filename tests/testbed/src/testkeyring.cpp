@@ -4,12 +4,16 @@
 
 #include "testkeyring.h"
 
+// The session's path is one of libsecret's calls it marks unstable.
+#define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 
 #include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -80,25 +84,73 @@ bool everySecretLoaded(GList *items)
     return true;
 }
 
+// What became of one use of the keyring.
+enum class Outcome {
+    Done,
+    SessionFailed, // the session it ran in did not carry the secret
+    Failed,
+};
+using KeyringCall = std::function<Outcome(SecretService *service, GError **error)>;
+
+const int sessionAttempts = 3;
+
+// kwalletd5 answers a secret it cannot decrypt, or one sent in a session it
+// does not know, with "Can't find session <path>".
+bool failedInSession(const GError *error, SecretService *service)
+{
+    const gchar *session = secret_service_get_session_dbus_path(service);
+    return error && session && strstr(error->message, session);
+}
+
+// Runs `call` with libsecret's shared service and its session, and again with
+// a new service in a new session while the session failed it, at most
+// sessionAttempts times in all. kwalletd5 fails about one session of
+// libsecret's in a hundred (measured on the test bed). It refuses one opening
+// in 256 with InvalidArgs, "Client public key size is invalid": it wants 128
+// bytes, and libsecret sends its 1024-bit key without leading zero bytes. And
+// in about one opening in 160 it derives another key than libsecret does (it
+// hashes the shared secret without its leading zero bytes, which libsecret
+// keeps, and reads a client key that starts with 0xff as a negative number),
+// so that no secret gets through: a store fails, and a search hands out its
+// items without secrets, as it does in a session the provider forgot.
+bool inWorkingSession(const char *what, const KeyringCall &call)
+{
+    for (int attempt = 1;; ++attempt) {
+        g_autoptr(GError) error = nullptr;
+        g_autoptr(SecretService) service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+        Outcome outcome = Outcome::Failed;
+        if (service) {
+            outcome = call(service, &error);
+        } else if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS)) {
+            outcome = Outcome::SessionFailed;
+        }
+        if (outcome == Outcome::Done) {
+            return true;
+        }
+        const char *reason = error ? error->message : "no secret came through";
+        if (outcome == Outcome::Failed || attempt == sessionAttempts) {
+            qWarning("testbed: keyring %s failed: %s", what, reason);
+            return false;
+        }
+        qWarning("testbed: keyring %s failed in its session (%s); once more in a new one", what, reason);
+        secret_service_disconnect();
+    }
+}
+
 ItemListPtr searchItems(const QMap<QString, QString> &attributes)
 {
     g_autoptr(GHashTable) table = attributeTable(attributes);
     const auto flags = SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS);
-    for (int attempt = 0;; ++attempt) {
-        g_autoptr(GError) error = nullptr;
-        ItemListPtr items(secret_service_search_sync(nullptr, nullptr, table, flags, nullptr, &error));
-        if (error) {
-            qWarning("testbed: keyring search failed: %s", error->message);
+    ItemListPtr items;
+    inWorkingSession("search", [&](SecretService *service, GError **error) {
+        items.reset(secret_service_search_sync(service, nullptr, table, flags, nullptr, error));
+        if (*error) {
+            return Outcome::Failed;
         }
-        // kwalletd5 now and then forgets a client's session, and libsecret
-        // then hands out the items without their secrets: once more, in a
-        // session of its own.
-        if (attempt > 0 || everySecretLoaded(items.get())) {
-            return items;
-        }
-        qWarning("testbed: the keyring gave items without their secrets; searching again in a new session");
-        secret_service_disconnect();
-    }
+        // libsecret drops a secret it cannot decrypt, without an error.
+        return everySecretLoaded(items.get()) ? Outcome::Done : Outcome::SessionFailed;
+    });
+    return items;
 }
 
 // What KeePassXC adds to every item it holds: its entry's fields.
@@ -160,12 +212,13 @@ bool TestKeyring::store(
     }
     const SchemaPtr schema(secret_schema_newv(schemaName.toUtf8().constData(), SECRET_SCHEMA_NONE, types));
     g_autoptr(GHashTable) table = attributeTable(attributes);
-    g_autoptr(GError) error = nullptr;
-    if (!secret_password_storev_sync(schema.get(), table, collection, label.toUtf8().constData(), secret.toUtf8().constData(), nullptr, &error)) {
-        qWarning("testbed: keyring store failed: %s", error ? error->message : "no reason given");
-        return false;
-    }
-    return true;
+    g_autoptr(SecretValue) value = secret_value_new(secret.toUtf8().constData(), -1, "text/plain");
+    return inWorkingSession("store", [&](SecretService *service, GError **error) {
+        if (secret_service_store_sync(service, schema.get(), table, collection, label.toUtf8().constData(), value, nullptr, error)) {
+            return Outcome::Done;
+        }
+        return failedInSession(*error, service) ? Outcome::SessionFailed : Outcome::Failed;
+    });
 }
 
 bool TestKeyring::storeConnectionSecret(const QString &uuid, const QString &settingName, const QString &settingKey, const QString &secret, const QString &label)
