@@ -298,25 +298,32 @@ private:
         if (search->cancelled(error) || search->dropped(call)) {
             return;
         }
+        // A secret that the session cannot decode went wrong in the session
+        // itself: kwalletd5 now and then agrees on a session key that differs
+        // from libsecret's.
+        g_autoptr(GError) undecodable = nullptr;
+        if (reply && !search->decode(reply, search->reading(call).secrets)) {
+            undecodable = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_INVALID_DATA, "a secret could not be decoded in our session");
+        }
+        const GError *lost = undecodable ? undecodable : error;
         // The reading of the cache's items leaves any error, a lost session
-        // included, to the reading that follows it.
-        if (!call.guess && !search->m_sessionRenewed && KeyringService::sessionLost(error, search->m_service.get())) {
+        // included, to the reading that follows it. Without a reply no
+        // secret was read: the items count as absent, as after a failed load.
+        // Locked items are left out of it.
+        if (!call.guess && !search->m_sessionRenewed && (undecodable || KeyringService::sessionLost(error, search->m_service.get()))) {
             search->m_sessionRenewed = true;
             const std::shared_ptr<Search> &again = call.search;
             KeyringService::renew(
-                error, search->m_cancellable.get(), [again](SecretService *service, const GError *renewError) { sessionRenewed(again, service, renewError); });
+                lost, search->m_cancellable.get(), [again](SecretService *service, const GError *renewError) { sessionRenewed(again, service, renewError); });
             return;
-        }
-        // Without a reply no secret was read: the items count as absent, as
-        // after a failed load. Locked items are left out of it.
-        if (reply) {
-            search->decode(reply, search->reading(call).secrets);
         }
         search->oneRead(call);
     }
 
-    void decode(GVariant *reply, Secrets &secrets) const
+    // False when some secret came back that the session could not decode.
+    bool decode(GVariant *reply, Secrets &secrets) const
     {
+        bool decoded = true;
         g_autoptr(GVariantIter) iter = nullptr;
         g_variant_get(reply, "(a{o(oayays)})", &iter);
         const gchar *path = nullptr;
@@ -325,8 +332,11 @@ private:
             g_autoptr(GVariant) owned = encoded;
             if (SecretValue *value = secret_service_decode_dbus_secret(m_service.get(), owned)) {
                 secrets.emplace(QByteArray(path), SecretValuePtr(value));
+            } else {
+                decoded = false;
             }
         }
+        return decoded;
     }
 
     // Once more, in a new session; the attributes read so far still count.

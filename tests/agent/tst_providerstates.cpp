@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "keyringservice.h"
 #include "tavrotestbed.h"
 
 #include <QDBusConnection>
@@ -98,7 +97,7 @@ private Q_SLOTS:
     void servesOnceTheProviderIsThere();
     void servesWhenItsSessionIsGone_data();
     void servesWhenItsSessionIsGone();
-    void opensSessionsWhateverTheKey();
+    void servesInEveryNewSession();
     // Leaves KeePassXC's database locked.
     void unlockPromptHoldsTheKeyring();
     void grantedUnlockServes();
@@ -179,35 +178,33 @@ void TestProviderStates::servesWhenItsSessionIsGone()
     }
 }
 
-// kwalletd5 refuses a client public key shorter than 128 bytes, and
-// libsecret's key is shorter about once in 256 sessions. Sessions are opened
-// until a key was refused (some 25 s on average; in one run of 50 none is);
-// every one must open.
-void TestProviderStates::opensSessionsWhateverTheKey()
+// kwalletd5 fails libsecret's sessions now and then: it refuses a client
+// public key shorter than 128 bytes (about one session in 270), and it agrees
+// on a session key other than libsecret's (about one in 150), so that no
+// secret can be read in that session. Each request here starts without a
+// session, until both were met (some 40 s on average); each one is served.
+void TestProviderStates::servesInEveryNewSession()
 {
     if (keyringProvider() != KeyringProvider::KWallet) {
-        QSKIP("only kwalletd5 refuses a short key");
+        QSKIP("only kwalletd5 fails sessions");
     }
+    const QString uuid = newUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, QStringLiteral("made-up-session-psk"), QStringLiteral("Cafe")));
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
     const LogCapture log;
-    const QString refusal = QStringLiteral("the keyring refused our session key");
+    const QString refused = QStringLiteral("the keyring refused our session key");
+    const QString renewed = QStringLiteral("the keyring has lost our session");
     int sessions = 0;
-    for (; sessions < 1000 && !log.contains(refusal); ++sessions) {
-        // Without libsecret's service, the next one opens a session of its own.
+    for (; sessions < 1500 && !(log.contains(refused) && log.contains(renewed)); ++sessions) {
+        // Without libsecret's service, the next request opens a session of its own.
         secret_service_disconnect();
-        bool done = false;
-        bool open = false;
-        QString error;
-        KeyringService::get(nullptr, [&](SecretService *service, const GError *failure) {
-            done = true;
-            open = service && secret_service_get_session_dbus_path(service);
-            error = failure ? QString::fromUtf8(failure->message) : QString();
-        });
-        QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
-        QVERIFY2(open, qPrintable(QStringLiteral("session %1: %2").arg(sessions).arg(error)));
+        const AgentReply served = m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity);
+        QVERIFY2(!served.isError(), qPrintable(describe(served)));
+        QCOMPARE(served.secrets.value(wirelessSecurity).value(psk).toString(), QStringLiteral("made-up-session-psk"));
     }
     QLoggingCategory::setFilterRules(QString());
-    qInfo("%d sessions opened, %d keys refused", sessions, int(log.linesContaining(refusal).size()));
+    qInfo("%d sessions: %d keys refused, %d sessions renewed", sessions, int(log.linesContaining(refused).size()), int(log.linesContaining(renewed).size()));
+    QVERIFY(TestKeyring::removeItemsOf(uuid));
 }
 
 // KeePassXC with its database locked answers a new item with its own unlock
