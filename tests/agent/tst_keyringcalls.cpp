@@ -258,7 +258,8 @@ void TestKeyringCalls::keyringOrder()
 }
 
 // The items that served one request are read for the next while
-// SearchItems is on its way: GetSecrets goes out before its answer is back.
+// SearchItems is on its way: with the keyring stopped, so that nothing can
+// be answered, GetSecrets is on the wire all the same.
 void TestKeyringCalls::askedAgainReadsBesideTheSearch()
 {
     const QString uuid = trackedUuid();
@@ -271,29 +272,21 @@ void TestKeyringCalls::askedAgainReadsBesideTheSearch()
     const QString agent = QString::fromUtf8(g_dbus_connection_get_unique_name(m_session));
     BusMonitor monitor(sessionBusAddress());
     QVERIFY(monitor.isMonitoring());
-    const AgentReply again = m_agent->networkManager().getSecrets(pskProfile(uuid), wirelessSecurity);
-    QVERIFY2(!again.isError(), qPrintable(describe(again)));
-    QCOMPARE(again.secrets.value(wirelessSecurity), expected);
-
-    int searchAnswered = -1;
-    int secretsAsked = -1;
-    QVERIFY(QTest::qWaitFor([&] {
+    StoppedKeyring keyring;
+    QVERIFY(keyring.isStopped());
+    const QDBusPendingCall again = m_agent->networkManager().getSecretsAsync(pskProfile(uuid), wirelessSecurity);
+    const auto asked = [&](const char *member) {
         const QList<BusMessage> seen = monitor.messages();
-        quint32 search = 0;
-        for (int i = 0; i < seen.size(); ++i) {
-            const BusMessage &message = seen.at(i);
-            if (message.type == BusMessage::MethodCall && message.sender == agent && message.member == QLatin1String("SearchItems")) {
-                search = message.serial;
-            } else if (message.type == BusMessage::MethodCall && message.sender == agent && message.member == QLatin1String("GetSecrets")) {
-                secretsAsked = i;
-            } else if (search && message.type == BusMessage::MethodReturn && message.destination == agent && message.replySerial == search) {
-                searchAnswered = i;
-            }
-        }
-        return searchAnswered >= 0 && secretsAsked >= 0;
-    }));
-    QVERIFY2(secretsAsked < searchAnswered,
-             qPrintable(QStringLiteral("GetSecrets at message %1, SearchItems answered at %2").arg(secretsAsked).arg(searchAnswered)));
+        return std::any_of(seen.cbegin(), seen.cend(), [&](const BusMessage &message) {
+            return message.type == BusMessage::MethodCall && message.sender == agent && message.member == QLatin1String(member);
+        });
+    };
+    QVERIFY(QTest::qWaitFor([&] { return asked("SearchItems"); }));
+    QVERIFY2(QTest::qWaitFor([&] { return asked("GetSecrets"); }, 2000), "GetSecrets waited for SearchItems' answer");
+    keyring.resume();
+    const AgentReply reply = AgentCaller::waitForReply(again);
+    QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    QCOMPARE(reply.secrets.value(wirelessSecurity), expected);
 }
 
 TAVRO_TESTBED_MAIN(TestKeyringCalls)

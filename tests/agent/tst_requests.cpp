@@ -7,7 +7,6 @@
 
 #include <NetworkManagerQt/SecretAgent>
 
-#include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -15,7 +14,6 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
 
 using namespace testbed;
@@ -67,35 +65,6 @@ QList<TavroPasswordDialog *> visibleDialogs()
     return visible;
 }
 
-// Stops the keyring daemon while it lives (SIGSTOP), and lets it go on
-// again (SIGCONT) at the latest when it goes, also after a failed check.
-class StoppedKeyring
-{
-public:
-    StoppedKeyring()
-        : m_pid(QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets")).value())
-    {
-        if (m_pid > 0 && ::kill(pid_t(m_pid), SIGSTOP) == 0) {
-            m_stopped = true;
-        }
-    }
-    ~StoppedKeyring() { resume(); }
-    StoppedKeyring(const StoppedKeyring &) = delete;
-    StoppedKeyring &operator=(const StoppedKeyring &) = delete;
-
-    bool isStopped() const { return m_stopped; }
-    void resume()
-    {
-        if (m_stopped) {
-            ::kill(pid_t(m_pid), SIGCONT);
-            m_stopped = false;
-        }
-    }
-
-private:
-    uint m_pid = 0;
-    bool m_stopped = false;
-};
 } // namespace
 
 // How the agent orders, cancels and finishes NetworkManager's requests.

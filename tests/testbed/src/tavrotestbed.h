@@ -21,6 +21,7 @@
 #include "notificationservice.h"
 #include "passworddialogdriver.h"
 #include "registeredagent.h"
+#include "stoppedkeyring.h"
 #include "strangerprocess.h"
 #include "testbedenvironment.h"
 #include "testkeyring.h"
