@@ -163,6 +163,8 @@ EOF
 # started again, and the wallet opened again, once the wallet exists.
 provider_start_kwallet() {
     local dir=$1 log=$2 password=$3
+    # A fresh sandbox home has no configuration folder yet.
+    mkdir -p "$XDG_CONFIG_HOME"
     cat >"$XDG_CONFIG_HOME/kwalletrc" <<EOF
 [Wallet]
 Enabled=true
