@@ -310,8 +310,8 @@ private:
         // included, to the reading that follows it. Without a reply no
         // secret was read: the items count as absent, as after a failed load.
         // Locked items are left out of it.
-        if (!call.guess && !search->m_sessionRenewed && (undecodable || KeyringService::sessionLost(error, search->m_service.get()))) {
-            search->m_sessionRenewed = true;
+        if (!call.guess && search->m_renewals < KeyringService::renewals && (undecodable || KeyringService::sessionLost(error, search->m_service.get()))) {
+            ++search->m_renewals;
             const std::shared_ptr<Search> &again = call.search;
             KeyringService::renew(
                 lost, search->m_cancellable.get(), [again](SecretService *service, const GError *renewError) { sessionRenewed(again, service, renewError); });
@@ -438,7 +438,7 @@ private:
     quint64 m_generation = 0;
     Reading m_read; // the items the search found
     std::vector<QByteArray> m_locked;
-    bool m_sessionRenewed = false;
+    int m_renewals = 0; // sessions opened anew for this search
     Reading m_guess; // the items the cache knew
     Guess m_guessState = Guess::None;
 };

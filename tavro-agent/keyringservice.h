@@ -23,6 +23,10 @@ public:
     // before get() returns.
     static void get(GCancellable *cancellable, Ready ready);
 
+    // How often one call may open a new session after renew(): kwalletd5
+    // fails about one session in 150, each on its own.
+    static constexpr int renewals = 3;
+
     // The provider does not know our session any more (kwalletd5 now and then
     // drops one, and a provider started anew knows none): drops it and opens
     // a new one. `why` is the error that told.

@@ -168,8 +168,8 @@ private:
         if (store->cancelled(error)) {
             return;
         }
-        if (!store->m_sessionRenewed && KeyringService::sessionLost(error, store->m_service.get())) {
-            store->m_sessionRenewed = true;
+        if (store->m_renewals < KeyringService::renewals && KeyringService::sessionLost(error, store->m_service.get())) {
+            ++store->m_renewals;
             GCancellable *cancellable = store->m_cancellable.get();
             KeyringService::renew(error, cancellable, ready(std::move(store)));
             return;
@@ -218,7 +218,7 @@ private:
     TavroKeyring::StoreDone m_done;
     GObjectPtr<SecretService> m_service;
     bool m_madeCollection = false;
-    bool m_sessionRenewed = false;
+    int m_renewals = 0; // sessions opened anew for this store
 };
 
 // Removing the items a save replaced: one search of the connection's items,

@@ -174,7 +174,9 @@ void TestProviderStates::servesWhenItsSessionIsGone()
     QVERIFY2(!saved.isError(), qPrintable(describe(saved)));
     QCOMPARE(pskOf(m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity)), QStringLiteral("made-up-after-psk"));
     if (!restart) {
-        QCOMPARE(log.linesContaining(QStringLiteral("the keyring has lost our session")).size(), 2);
+        // Once for each call at least: a new kwalletd5 session may fail in its turn.
+        const QStringList renewals = log.linesContaining(QStringLiteral("the keyring has lost our session"));
+        QVERIFY2(renewals.size() >= 2, qPrintable(renewals.join(QLatin1Char('\n'))));
     }
 }
 
