@@ -27,9 +27,9 @@ public:
     // fails about one session in 150, each on its own.
     static constexpr int renewals = 3;
 
-    // The provider does not know our session any more (kwalletd5 now and then
-    // drops one, and a provider started anew knows none): drops it and opens
-    // a new one. `why` is the error that told.
+    // The session does not serve any more (a provider started anew knows
+    // none, and kwalletd5 calls a session whose key it got wrong unknown):
+    // drops it and opens a new one. `why` is the error that told.
     static void renew(const GError *why, GCancellable *cancellable, Ready ready);
 
     // Whether `error` says the provider no longer knows the session that

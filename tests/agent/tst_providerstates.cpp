@@ -143,7 +143,7 @@ void TestProviderStates::servesWhenItsSessionIsGone_data()
 }
 
 // The session the agent's secrets travel in is gone between two requests:
-// closed under it (as kwalletd5 now and then drops one), or gone with the
+// closed under it (kwalletd5 calls a session it got wrong unknown), or gone with the
 // provider that had it. Both requests are answered.
 void TestProviderStates::servesWhenItsSessionIsGone()
 {
