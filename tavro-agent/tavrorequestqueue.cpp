@@ -5,7 +5,6 @@
 #include "tavrorequestqueue.h"
 
 #include "agentlog.h"
-#include "tavropassworddialog.h"
 
 #include <gio/gio.h>
 
@@ -24,12 +23,7 @@ SecretRequest::SecretRequest(Kind kind, const NMVariantMapMap &connection, const
     , m_cancellable(g_cancellable_new())
 { }
 
-SecretRequest::~SecretRequest()
-{
-    if (dialog) {
-        dialog->deleteLater();
-    }
-}
+SecretRequest::~SecretRequest() = default;
 
 GCancellable *SecretRequest::cancellable() const
 {
@@ -48,7 +42,6 @@ void SecretRequest::cancel(StoreRule rule)
     if (!storingAnswer) {
         g_cancellable_cancel(cancellable());
     }
-    Q_EMIT canceled();
 }
 
 QString SecretRequest::caller() const

@@ -5,7 +5,7 @@
 #ifndef TAVROREQUESTQUEUE_H
 #define TAVROREQUESTQUEUE_H
 
-#include "tavrokeyring.h"
+#include "keyring/tavrokeyring.h"
 
 #include <NetworkManagerQt/GenericTypes>
 #include <NetworkManagerQt/SecretAgent>
@@ -16,15 +16,10 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
-
-class SecretNotification;
-class TavroPasswordDialog;
-class VpnAuthDialog;
 
 // One item a request is to write into the keyring.
 struct PendingStore
@@ -71,8 +66,8 @@ public:
     // outlives a caller that has left the bus, since nobody would send that
     // answer again, but not NetworkManager's own cancel, which withdraws it.
     enum StoreRule { KeepStore, DropStore };
-    // Stops what the request waits for: its keyring calls (but a kept store);
-    // and, through canceled(), whatever shows something for it. Once only.
+    // Stops the request's keyring calls (but a kept store). Once only:
+    // whatever shows something for it is the prompter's to end.
     void cancel(StoreRule rule);
     // The unique bus name that made the call; empty when it was not made over D-Bus.
     QString caller() const;
@@ -98,14 +93,8 @@ public:
     State state = Queued;
     NMVariantMapMap secretMap;
 
-    // The open prompt.
-    QPointer<TavroPasswordDialog> dialog;
     // What it does once the keyring is its own again.
     std::function<void()> keyringTurn;
-    // A VPN plugin's auth dialog while its process runs.
-    QPointer<VpnAuthDialog> authDialog;
-    // The notification that offers to open the prompt, while it is up.
-    QPointer<SecretNotification> notification;
 
     QList<PendingStore> pendingStores;
     // The secrets the user confirmed are on their way into the keyring.
@@ -118,11 +107,6 @@ public:
     // What the keyring gave a VPN request that asks: an answer rewrites only
     // the secrets that changed.
     NMStringMap storedVpnSecrets;
-
-Q_SIGNALS:
-    // Whatever shows something for the request (a dialog, a plugin's auth
-    // dialog) closes or ends it on this.
-    void canceled();
 
 private:
     struct CancellableDeleter

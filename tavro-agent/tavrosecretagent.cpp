@@ -5,14 +5,14 @@
 #include "tavrosecretagent.h"
 
 #include "agentlog.h"
-#include "agentregistrar.h"
 #include "agentutils.h"
-#include "connectiondump.h"
-#include "networkmanagerwatcher.h"
-#include "secretprompter.h"
-#include "settingvalues.h"
-#include "vpnquestion.h"
-#include "vpnsecrets.h"
+#include "networkmanager/agentregistrar.h"
+#include "networkmanager/networkmanagerwatcher.h"
+#include "prompt/secretprompter.h"
+#include "settings/connectiondump.h"
+#include "settings/settingvalues.h"
+#include "vpn/vpnquestion.h"
+#include "vpn/vpnsecrets.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDBusArgument>

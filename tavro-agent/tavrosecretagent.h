@@ -5,8 +5,8 @@
 #ifndef TAVROSECRETAGENT_H
 #define TAVROSECRETAGENT_H
 
-#include "secretsettings.h"
-#include "tavrokeyring.h"
+#include "keyring/tavrokeyring.h"
+#include "settings/secretsettings.h"
 #include "tavrorequestqueue.h"
 
 #include <NetworkManagerQt/SecretAgent>

@@ -4,8 +4,8 @@
 
 #include "keyringsearch.h"
 
-#include "keyringitemcache.h"
-#include "keyringservice.h"
+#include "keyring/keyringitemcache.h"
+#include "keyring/keyringservice.h"
 
 #include <map>
 #include <optional>

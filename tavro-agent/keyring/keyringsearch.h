@@ -5,8 +5,8 @@
 #ifndef KEYRINGSEARCH_H
 #define KEYRINGSEARCH_H
 
-#include "keyringglib.h"
-#include "tavrokeyring.h"
+#include "keyring/keyringglib.h"
+#include "keyring/tavrokeyring.h"
 
 // Reads every item of one connection's setting, unlocked and with its
 // secret, in the calls the Secret Service needs.

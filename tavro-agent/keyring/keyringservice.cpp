@@ -5,7 +5,7 @@
 #include "keyringservice.h"
 
 #include "agentlog.h"
-#include "keyringitemcache.h"
+#include "keyring/keyringitemcache.h"
 
 #include <cstring>
 

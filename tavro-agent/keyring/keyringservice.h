@@ -5,7 +5,7 @@
 #ifndef KEYRINGSERVICE_H
 #define KEYRINGSERVICE_H
 
-#include "keyringglib.h"
+#include "keyring/keyringglib.h"
 
 #include <functional>
 

@@ -4,10 +4,10 @@
 
 #include "tavrokeyring.h"
 
-#include "keyringglib.h"
-#include "keyringitemcache.h"
-#include "keyringsearch.h"
-#include "keyringservice.h"
+#include "keyring/keyringglib.h"
+#include "keyring/keyringitemcache.h"
+#include "keyring/keyringsearch.h"
+#include "keyring/keyringservice.h"
 
 #include <algorithm>
 #include <memory>

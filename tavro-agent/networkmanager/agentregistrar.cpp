@@ -5,7 +5,7 @@
 #include "agentregistrar.h"
 
 #include "agentlog.h"
-#include "networkmanagerwatcher.h"
+#include "networkmanager/networkmanagerwatcher.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>

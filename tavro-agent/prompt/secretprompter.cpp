@@ -6,15 +6,15 @@
 
 #include "agentlog.h"
 #include "agentutils.h"
-#include "connectiondump.h"
-#include "secretnotification.h"
-#include "secretprompts.h"
-#include "settingvalues.h"
-#include "tavropassworddialog.h"
+#include "prompt/secretnotification.h"
+#include "prompt/secretprompts.h"
+#include "prompt/tavropassworddialog.h"
+#include "settings/connectiondump.h"
+#include "settings/settingvalues.h"
 #include "tavrorequestqueue.h"
-#include "vpnauthdialog.h"
-#include "vpnquestion.h"
-#include "vpnsecrets.h"
+#include "vpn/vpnauthdialog.h"
+#include "vpn/vpnquestion.h"
+#include "vpn/vpnsecrets.h"
 
 #include <QCoreApplication>
 
@@ -99,6 +99,20 @@ SecretPrompter::SecretPrompter(TavroRequestQueue *requests, QObject *parent)
 
 SecretPrompter::~SecretPrompter() = default;
 
+SecretPrompter::Shown &SecretPrompter::shown(SecretRequest *request)
+{
+    if (!m_shown.contains(request)) {
+        connect(request, &QObject::destroyed, this, [this, request] {
+            const Shown gone = m_shown.take(request);
+            if (gone.dialog) {
+                gone.dialog->disconnect(this);
+                gone.dialog->deleteLater();
+            }
+        });
+    }
+    return m_shown[request];
+}
+
 void SecretPrompter::ask(SecretRequest *request, When when)
 {
     // A request the user did not start must not put a window over whatever
@@ -110,7 +124,7 @@ void SecretPrompter::ask(SecretRequest *request, When when)
     const NotificationText text = SecretNotification::textFor(notificationKind(request->connection), connectionText(request->connection, QStringLiteral("id")));
     // A child of the request: it is withdrawn when the request goes.
     auto *notification = new SecretNotification(text, request);
-    request->notification = notification;
+    shown(request).notification = notification;
     const auto openPrompt = [this, request, notification] {
         notification->deleteLater();
         m_requests->waitForPrompt(request);
@@ -133,18 +147,19 @@ void SecretPrompter::ask(SecretRequest *request, When when)
 
 bool SecretPrompter::cancel(SecretRequest *request)
 {
-    if (request->notification) {
-        request->notification->withdraw();
+    const Shown showing = m_shown.value(request);
+    if (showing.notification) {
+        showing.notification->withdraw();
     }
     // The dialog's answer is neither stored nor sent.
-    if (request->dialog) {
-        request->dialog->disconnect(this);
-        request->dialog->hide();
+    if (showing.dialog) {
+        showing.dialog->disconnect(this);
+        showing.dialog->hide();
     }
     // A VPN plugin's auth dialog is ended first: the request ends once its
     // process has gone, so that none outlives it.
-    if (request->authDialog) {
-        request->authDialog->cancel();
+    if (showing.authDialog) {
+        showing.authDialog->cancel();
         return true;
     }
     return false;
@@ -182,12 +197,12 @@ void SecretPrompter::showPrompt(SecretRequest *request, TavroPasswordDialog *dia
     if ((request->flags & WPS_PBC_ACTIVE) && request->settingName == wirelessSecuritySetting) {
         dialog->addNotice(SecretPrompts::wpsNotice());
     }
-    request->dialog = dialog;
+    shown(request).dialog = dialog;
     // Shown without a nested event loop: the answer continues the request.
     connect(dialog, &QDialog::finished, this, [this, request, dialog, finished](int result) {
         dialog->disconnect(this);
         dialog->deleteLater();
-        request->dialog.clear();
+        shown(request).dialog.clear();
         m_requests->promptClosed(request);
         finished(result == QDialog::Accepted);
     });
@@ -514,9 +529,9 @@ void SecretPrompter::runVpnAuthDialog(SecretRequest *request, const VpnPlugin &p
 
     // A child of the request: a request that goes takes its process along.
     auto *authDialog = new VpnAuthDialog(plugin, request);
-    request->authDialog = authDialog;
+    shown(request).authDialog = authDialog;
     connect(authDialog, &VpnAuthDialog::finished, this, [this, request, authDialog, vpnSetingMap](VpnAuthDialog::Outcome outcome) {
-        request->authDialog.clear();
+        shown(request).authDialog.clear();
         authDialog->deleteLater();
         agentDebug() << "VPN auth dialog" << authDialog->program() << "ended:" << authDialog->exitDescription() << "after" << authDialog->runTimeMs() << "ms";
         switch (outcome) {
@@ -600,7 +615,7 @@ void SecretPrompter::askVpnPluginForm(SecretRequest *request, const VpnAuthForm 
 void SecretPrompter::askVpnQuestionForm(SecretRequest *request, const VpnQuestion &question, const QVariantMap &vpnSetingMap)
 {
     const QString connectId = connectionText(request->connection, QStringLiteral("id"));
-    auto *pwdDialog = new TavroPasswordDialog(question.form(connectId), connectId, nullptr);
+    auto *pwdDialog = new TavroPasswordDialog(SecretPrompts::vpnQuestionForm(question, connectId), connectId, nullptr);
     showPrompt(request, pwdDialog, [this, request, pwdDialog, vpnSetingMap](bool accepted) {
         if (!accepted) {
             Q_EMIT refused(request, UserCanceled, QStringLiteral("user canceled get vpn secret"));

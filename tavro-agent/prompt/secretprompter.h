@@ -5,18 +5,22 @@
 #ifndef SECRETPROMPTER_H
 #define SECRETPROMPTER_H
 
-#include "secretsettings.h"
+#include "settings/secretsettings.h"
 
 #include <NetworkManagerQt/SecretAgent>
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
+class SecretNotification;
 class SecretRequest;
 class TavroPasswordDialog;
 class TavroRequestQueue;
+class VpnAuthDialog;
 struct VpnAuthForm;
 struct VpnPlugin;
 class VpnQuestion;
@@ -58,7 +62,18 @@ private:
 
     void askForSecret(SecretRequest *request);
 
-    // Shows the request's dialog, which the request owns from now on;
+    // What shows a request, while it shows. The request does not know: it
+    // sits below every kind of prompt.
+    struct Shown
+    {
+        QPointer<SecretNotification> notification;
+        QPointer<TavroPasswordDialog> dialog;
+        QPointer<VpnAuthDialog> authDialog;
+    };
+    // The request's entry; it goes with the request, and takes an open dialog along.
+    Shown &shown(SecretRequest *request);
+
+    // Shows the request's dialog, which goes with the request at the latest;
     // `finished` runs when it closes, while the dialog can still be read.
     void showPrompt(SecretRequest *request, TavroPasswordDialog *dialog, std::function<void(bool accepted)> finished);
 
@@ -99,6 +114,7 @@ private:
     void answerVpn(SecretRequest *request, const QVariantMap &vpnSetingMap, const NMStringMap &secrets);
 
     TavroRequestQueue *const m_requests;
+    QHash<const SecretRequest *, Shown> m_shown;
 };
 
 #endif // SECRETPROMPTER_H

@@ -4,7 +4,8 @@
 
 #include "secretprompts.h"
 
-#include "settingvalues.h"
+#include "settings/settingvalues.h"
+#include "vpn/vpnquestion.h"
 
 #include <algorithm>
 
@@ -54,6 +55,26 @@ DialogForm SecretPrompts::form(const SecretSetting &row,
         field.label = key.peer.isEmpty() ? tr(key.about->label) : tr(key.about->label).arg(key.peer.left(peerNameLength) + QChar(0x2026));
         field.value = settingvalues::text(prefill.value(key.key));
         field.pattern = key.about->pattern ? QLatin1String(key.about->pattern) : QString();
+        form.fields.append(field);
+    }
+    return form;
+}
+
+DialogForm SecretPrompts::vpnQuestionForm(const VpnQuestion &question, const QString &connectionName)
+{
+    // The dialog's own words for a VPN, where the plugin gave none.
+    DialogForm form { QCoreApplication::translate("TavroPasswordDialog", "VPN authentication required"), question.message(), {} };
+    if (form.description.isEmpty()) {
+        form.description = QCoreApplication::translate("TavroPasswordDialog", "VPN connection %1 needs password").arg(connectionName);
+    }
+    for (const VpnQuestion::Field &asked : question.fields()) {
+        DialogField field { asked.key, asked.key, QString(), !asked.echo, QString() };
+        if (!asked.challenge.isEmpty()) {
+            field.label = asked.challenge;
+        } else if (asked.key == QLatin1String("password")) {
+            // The word the password dialog shows for it, in the user's language.
+            field.label = QCoreApplication::translate("TavroPasswordDialog", "password");
+        }
         form.fields.append(field);
     }
     return form;

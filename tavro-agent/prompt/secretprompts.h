@@ -5,13 +5,15 @@
 #ifndef SECRETPROMPTS_H
 #define SECRETPROMPTS_H
 
-#include "dialogform.h"
-#include "secretsettings.h"
+#include "prompt/dialogform.h"
+#include "settings/secretsettings.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
+
+class VpnQuestion;
 
 // The forms that ask for the secrets of the table's form settings, and the
 // notices any prompt may carry. Knows nothing of D-Bus or the keyring.
@@ -30,6 +32,10 @@ public:
                            const QString &connectionName,
                            const QVariantMap &setting,
                            const QVariantMap &prefill);
+
+    // A VPN plugin's question during the connection, where no auth dialog
+    // describes a form: the message above a field for each key it hinted.
+    static DialogForm vpnQuestionForm(const VpnQuestion &question, const QString &connectionName);
 
     // NetworkManager asks again because the secret it was given was refused.
     static QString refusedNotice(const QString &connectionName);

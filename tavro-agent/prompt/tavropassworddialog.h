@@ -5,7 +5,7 @@
 #ifndef TAVROPASSWORDDIALOG_H
 #define TAVROPASSWORDDIALOG_H
 
-#include "dialogform.h"
+#include "prompt/dialogform.h"
 
 #include <QDialog>
 #include <QList>

@@ -4,7 +4,7 @@
 
 #include "connectiondump.h"
 
-#include "settingvalues.h"
+#include "settings/settingvalues.h"
 
 #include <QSet>
 #include <QStringList>

@@ -4,7 +4,7 @@
 
 #include "secretsettings.h"
 
-#include "settingvalues.h"
+#include "settings/settingvalues.h"
 
 #include <QtGlobal>
 

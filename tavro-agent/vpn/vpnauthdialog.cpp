@@ -4,7 +4,7 @@
 
 #include "vpnauthdialog.h"
 
-#include "libnmvpn.h"
+#include "vpn/libnmvpn.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -4,8 +4,6 @@
 
 #include "vpnquestion.h"
 
-#include <QCoreApplication>
-
 namespace {
 const QString messagePrefix = QStringLiteral("x-vpn-message:");
 const QString challengePrefix = QStringLiteral("x-dynamic-challenge:");
@@ -46,25 +44,17 @@ std::optional<VpnQuestion> VpnQuestion::of(const QString &settingName, const QSt
     return question;
 }
 
-DialogForm VpnQuestion::form(const QString &connectionName) const
+QList<VpnQuestion::Field> VpnQuestion::fields() const
 {
-    // The dialog's own words for a VPN, where the plugin gave none.
-    DialogForm form { QCoreApplication::translate("TavroPasswordDialog", "VPN authentication required"), m_message, {} };
-    if (form.description.isEmpty()) {
-        form.description = QCoreApplication::translate("TavroPasswordDialog", "VPN connection %1 needs password").arg(connectionName);
-    }
+    QList<Field> fields;
     for (const QString &key : m_keys) {
-        DialogField field { key, key, QString(), true, QString() };
         if (key.startsWith(echoChallengePrefix)) {
-            field.label = key.mid(echoChallengePrefix.size());
-            field.isSecret = false;
+            fields.append({ key, key.mid(echoChallengePrefix.size()), true });
         } else if (key.startsWith(challengePrefix)) {
-            field.label = key.mid(challengePrefix.size());
-        } else if (key == passwordKey) {
-            // The word the password dialog shows for it, in the user's language.
-            field.label = QCoreApplication::translate("TavroPasswordDialog", "password");
+            fields.append({ key, key.mid(challengePrefix.size()), false });
+        } else {
+            fields.append({ key, QString(), false });
         }
-        form.fields.append(field);
     }
-    return form;
+    return fields;
 }

@@ -5,8 +5,7 @@
 #ifndef VPNQUESTION_H
 #define VPNQUESTION_H
 
-#include "dialogform.h"
-
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +28,17 @@ public:
     QStringList keys() const { return m_keys; }
     bool asks(const QString &key) const { return m_keys.contains(key); }
 
-    // Our own form for it, where no auth dialog describes one: the message
-    // above a field for each key; a challenge's field carries the
-    // challenge's name and shows its text when the server allows that.
-    DialogForm form(const QString &connectionName) const;
+    // What our own form asks for each key, where no auth dialog describes
+    // one: a challenge's field carries the challenge's name, and shows its
+    // text when the server allows that.
+    struct Field
+    {
+        QString key;
+        // Empty when the key answers the message, not a challenge.
+        QString challenge;
+        bool echo = false;
+    };
+    QList<Field> fields() const;
 
 private:
     QString m_message;

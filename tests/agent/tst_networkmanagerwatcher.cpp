@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "networkmanagerwatcher.h"
+#include "networkmanager/networkmanagerwatcher.h"
 #include "tavrotestbed.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tavropassworddialog.h"
+#include "prompt/tavropassworddialog.h"
 
 #include <QSignalSpy>
 #include <QTest>

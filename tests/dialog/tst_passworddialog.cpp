@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "secretprompts.h"
-#include "secretsettings.h"
-#include "tavropassworddialog.h"
+#include "prompt/secretprompts.h"
+#include "prompt/tavropassworddialog.h"
+#include "settings/secretsettings.h"
 
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 

@@ -5,8 +5,8 @@
 // The log copy of a received connection: every value of a key that is not
 // known to be harmless, and every value of an odd type, is hidden, and the
 // copy can be printed.
-#include "connectiondump.h"
 #include "fuzzinput.h"
+#include "settings/connectiondump.h"
 
 #include <QDebug>
 

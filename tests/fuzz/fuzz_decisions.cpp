@@ -15,9 +15,9 @@
 //           then into "802-11-wireless-security", "802-1x", "vpn", ""
 // Checks: every request ends, and no made-up secret ("made-up-..." as the
 // value of a key the log hides) reaches the agent's log.
-#include "connectiondump.h"
 #include "fuzzinput.h"
-#include "tavropassworddialog.h"
+#include "prompt/tavropassworddialog.h"
+#include "settings/connectiondump.h"
 #include "tavrorequestqueue.h"
 #include "tavrosecretagent.h"
 

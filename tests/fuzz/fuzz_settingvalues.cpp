@@ -6,8 +6,8 @@
 // connection, whatever its D-Bus type; and the secret settings' table on every
 // setting, as if it were each of the table's.
 #include "fuzzinput.h"
-#include "secretsettings.h"
-#include "settingvalues.h"
+#include "settings/secretsettings.h"
+#include "settings/settingvalues.h"
 
 #include <QDBusArgument>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "connectiondump.h"
+#include "settings/connectiondump.h"
 #include "wirecopy.h"
 
 #include <QDebug>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settingvalues.h"
+#include "settings/settingvalues.h"
 #include "wirecopy.h"
 
 #include <QTest>

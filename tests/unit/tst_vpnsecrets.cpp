@@ -4,7 +4,7 @@
 
 // Whose each VPN secret is, from the VPN data's "<key>-flags": what a save
 // keeps and what our own form asks.
-#include "vpnsecrets.h"
+#include "vpn/vpnsecrets.h"
 
 #include <QTest>
 

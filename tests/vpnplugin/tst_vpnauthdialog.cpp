@@ -6,7 +6,7 @@
 // libnm does it, the arguments and standard input, both output forms, every
 // way a process can go wrong, and that no process outlives its runner.
 #include "fakeauthplugins.h"
-#include "vpnauthdialog.h"
+#include "vpn/vpnauthdialog.h"
 
 #include <QFile>
 #include <QRegularExpression>

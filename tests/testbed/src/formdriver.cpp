@@ -4,7 +4,7 @@
 
 #include "formdriver.h"
 
-#include "tavropassworddialog.h"
+#include "prompt/tavropassworddialog.h"
 
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 

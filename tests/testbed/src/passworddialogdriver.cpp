@@ -4,7 +4,7 @@
 
 #include "passworddialogdriver.h"
 
-#include "tavropassworddialog.h"
+#include "prompt/tavropassworddialog.h"
 
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 
