@@ -10,6 +10,7 @@
 #include "networkmanager/networkmanagerwatcher.h"
 #include "prompt/secretprompter.h"
 #include "settings/connectiondump.h"
+#include "settings/eapsecrets.h"
 #include "settings/settingvalues.h"
 #include "vpn/vpnquestion.h"
 #include "vpn/vpnsecrets.h"
@@ -53,6 +54,14 @@ QString networkSecretLabel(const QString &connectId, const QString &settingName,
 QString noItemText(const QString &settingName, const QString &settingKey)
 {
     return QStringLiteral("the keyring kept no item for ") + settingName + QLatin1Char('/') + settingKey;
+}
+
+// An 802.1X request names no secret: what its EAP method needs (a key's and
+// a certificate's PIN, say) tells whether the keyring's items are all of it.
+bool lacksEapSecret(const SecretRequest &request)
+{
+    return request.settingName == enterpriseSetting &&
+        !eapsecrets::needed(request.connection.value(enterpriseSetting), request.secretMap.value(enterpriseSetting), false).needs.isEmpty();
 }
 
 } // namespace
@@ -434,6 +443,9 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
     const bool hintFound = hintIsFind(found.secrets, request->hints);
     if (flags == 0) {
         finishRequest(request);
+    } else if (lacksEapSecret(*request)) {
+        agentDebug() << "the keyring lacks a secret the EAP method needs";
+        promptUser(request);
     } else if (!hintFound) {
         agentDebug() << "can not find hints int keyring";
         promptUser(request);
@@ -576,8 +588,10 @@ void TavroSecretAgent::saveEverySecret(SecretRequest *request, const SecretSetti
 
 void TavroSecretAgent::saveWepSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid)
 {
-    QString wepKey = getWepKeyFromId(settingvalues::numberOr0(wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx"))));
+    const uint wepId = settingvalues::numberOr0(wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx")));
+    QString wepKey = secretsettings::wepKeyName(wepId);
     if (wepKey.isEmpty()) {
+        agentWarning() << "the wep key id" << wepId << "is undefined.";
         agentWarning() << QStringLiteral("save wep secret, but wep key is invalide.");
         return;
     }
@@ -622,23 +636,6 @@ void TavroSecretAgent::keepStoredSecret(SecretRequest *request, const QString &s
     // "nmcli connection modify" of one secret, the others are missing, not
     // gone, and a save must not lose them.
     request->kept.insert({ settingName, secretKey });
-}
-
-QString TavroSecretAgent::getWepKeyFromId(uint wepId)
-{
-    switch (wepId) {
-    case KEY_TYPE0:
-        return QStringLiteral("wep-key0");
-    case KEY_TYPE1:
-        return QStringLiteral("wep-key1");
-    case KEY_TYPE2:
-        return QStringLiteral("wep-key2");
-    case KEY_TYPE3:
-        return QStringLiteral("wep-key3");
-    default:
-        agentWarning() << "the wep key id" << wepId << "is undefined.";
-        return QString();
-    }
 }
 
 // ---------------------------------------------------------------------------

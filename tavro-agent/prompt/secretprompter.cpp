@@ -10,6 +10,7 @@
 #include "prompt/secretprompts.h"
 #include "prompt/tavropassworddialog.h"
 #include "settings/connectiondump.h"
+#include "settings/eapsecrets.h"
 #include "settings/settingvalues.h"
 #include "tavrorequestqueue.h"
 #include "vpn/vpnauthdialog.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -326,11 +328,7 @@ void SecretPrompter::askSecretForEnterpriceWireless(SecretRequest *request)
         Q_EMIT refused(request, InvalidConnection, QStringLiteral("can not get enterprice secret type."));
         return;
     }
-    // One method only is recognised: a list of several reads as empty.
-    const QStringList methods = settingvalues::stringList(eap);
-    const QString secretType = methods.size() == 1 ? methods.constFirst() : QString();
-    const QVariantMap connectMap = connection.value(QStringLiteral("connection"));
-    const QString connectId = textOf(connectMap, QStringLiteral("id"));
+    const QString connectId = connectionText(connection, QStringLiteral("id"));
 
     const Continuation then = [this, request] {
         if (request->secretMap.isEmpty()) {
@@ -340,14 +338,30 @@ void SecretPrompter::askSecretForEnterpriceWireless(SecretRequest *request)
         Q_EMIT answered(request, {});
     };
 
-    if (secretType == QLatin1String("tls")) {
-        askSecretForTls(request, enterpriceSecurityMap, settingName, connectId, then);
-    } else {
+    // What the keyring gave counts as known; NetworkManager asked all the
+    // same, so where nothing is missing the method's secrets are asked anew.
+    const QVariantMap known = request->secretMap.value(settingName);
+    eapsecrets::Needs asked = eapsecrets::needed(enterpriceSecurityMap, known, request->flags & RequestNew);
+    if (asked.needs.isEmpty()) {
+        asked = eapsecrets::needed(enterpriceSecurityMap, known, true);
+    }
+    const QList<eapsecrets::Need> &needs = asked.needs;
+    const bool passwordOnly = std::all_of(needs.cbegin(), needs.cend(), [](const eapsecrets::Need &need) { return need.kind == eapsecrets::Kind::Password; });
+    if (!asked.methodKnown || (!needs.isEmpty() && passwordOnly)) {
         askSecretWithIdentityAndPassword(request, enterpriceSecurityMap, QStringLiteral("identity"), QStringLiteral("password"), settingName, connectId, then);
+    } else if (needs.isEmpty()) {
+        // Every secret the method could ask is "not required" (a PIN pad).
+        Q_EMIT ended(request);
+    } else if (needs.size() == 1 && needs.constFirst().kind == eapsecrets::Kind::KeyPassword &&
+               needs.constFirst().key == QLatin1String("private-key-password")) {
+        askSecretForTls(request, enterpriceSecurityMap, settingName, connectId, needs.constFirst().name, then);
+    } else {
+        askEapSecretsForm(request, enterpriceSecurityMap, eapsecrets::grouped(needs, enterpriceSecurityMap), connectId);
     }
 }
 
-void SecretPrompter::askSecretForTls(SecretRequest *request, QVariantMap securityMap, const QString &settingName, QString connectionID, Continuation then)
+void SecretPrompter::askSecretForTls(
+    SecretRequest *request, QVariantMap securityMap, const QString &settingName, QString connectionID, const QString &keyFile, Continuation then)
 {
     agentDebug() << "tls security map" << connectiondump::loggable(securityMap);
 
@@ -361,6 +375,10 @@ void SecretPrompter::askSecretForTls(SecretRequest *request, QVariantMap securit
 
     auto *pwdDialog = new TavroPasswordDialog(QStringLiteral("tls"), connectionID, nullptr);
     pwdDialog->setConnectionKind(enterpriseKind(request->connection));
+    pwdDialog->setPasswordLabel(SecretPrompts::keyPasswordLabel());
+    if (!keyFile.isEmpty()) {
+        pwdDialog->setDescription(SecretPrompts::keyPasswordText(connectionID, keyFile));
+    }
     pwdDialog->setUserName(identity);
     pwdDialog->setPassword(password);
     showPrompt(request, pwdDialog, [request, pwdDialog, securityMap, domain, settingName, then](bool accepted) {
@@ -374,6 +392,52 @@ void SecretPrompter::askSecretForTls(SecretRequest *request, QVariantMap securit
             agentDebug() << "tls password:" << hiddenSecret << newIdentity << domain;
         }
         then();
+    });
+}
+
+void SecretPrompter::askEapSecretsForm(SecretRequest *request,
+                                       const QVariantMap &securityMap,
+                                       const QList<QList<eapsecrets::Need>> &groups,
+                                       const QString &connectionID)
+{
+    const QString &settingName = request->settingName;
+    const QVariantMap known = request->secretMap.value(settingName);
+    // One field a group: the first key names it, and its answer goes to every
+    // key of the group; the field shows what any of them holds.
+    QVariantMap prefill;
+    for (const QList<eapsecrets::Need> &group : groups) {
+        for (const eapsecrets::Need &need : group) {
+            const QString value = prefillSecret(request->secretMap, settingName, securityMap, need.key);
+            if (!value.isEmpty()) {
+                prefill.insert(group.constFirst().key, value);
+                break;
+            }
+        }
+    }
+    const bool wired = enterpriseKind(request->connection) == TavroPasswordDialog::Wired;
+    auto *pwdDialog = new TavroPasswordDialog(SecretPrompts::eapForm(groups, connectionID, wired, prefill), connectionID, nullptr);
+    showPrompt(request, pwdDialog, [this, request, pwdDialog, securityMap, known, groups, settingName](bool accepted) {
+        if (!promptAccepted(accepted, request->secretMap)) {
+            Q_EMIT refused(request, UserCanceled, QStringLiteral("user cancel get enterprice wireless secret"));
+            return;
+        }
+        // The keyring's secrets go along with the answers: a key's PIN it
+        // held is still needed beside a certificate's that was asked.
+        QVariantMap answer = securityMap;
+        for (auto it = known.cbegin(); it != known.cend(); ++it) {
+            answer.insert(it.key(), it.value());
+        }
+        const QMap<QString, QString> values = pwdDialog->fieldValues();
+        QStringList keys;
+        for (const QList<eapsecrets::Need> &group : groups) {
+            for (const eapsecrets::Need &need : group) {
+                answer.insert(need.key, values.value(group.constFirst().key));
+                keys << need.key;
+            }
+        }
+        request->secretMap.insert(settingName, answer);
+        agentDebug() << "answered" << keys;
+        Q_EMIT answered(request, {});
     });
 }
 

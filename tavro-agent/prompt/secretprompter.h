@@ -5,6 +5,7 @@
 #ifndef SECRETPROMPTER_H
 #define SECRETPROMPTER_H
 
+#include "settings/eapsecrets.h"
 #include "settings/secretsettings.h"
 
 #include <NetworkManagerQt/SecretAgent>
@@ -89,7 +90,11 @@ private:
     void askSecretForLeap(SecretRequest *request, QVariantMap &wirelessSecurityMap, const QString &settingName, QString connectionID, Continuation then);
 
     void askSecretForEnterpriceWireless(SecretRequest *request);
-    void askSecretForTls(SecretRequest *request, QVariantMap securityMap, const QString &settingName, QString connectionID, Continuation then);
+    // A private key's password, with the key file's name when it has one.
+    void askSecretForTls(
+        SecretRequest *request, QVariantMap securityMap, const QString &settingName, QString connectionID, const QString &keyFile, Continuation then);
+    // Tokens' PINs and any other mix of EAP secrets: a form of one field per token or key.
+    void askEapSecretsForm(SecretRequest *request, const QVariantMap &securityMap, const QList<QList<eapsecrets::Need>> &groups, const QString &connectionID);
     void askSecretWithIdentityAndPassword(SecretRequest *request,
                                           QVariantMap securityMap,
                                           QString userKey,

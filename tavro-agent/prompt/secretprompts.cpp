@@ -80,6 +80,66 @@ DialogForm SecretPrompts::vpnQuestionForm(const VpnQuestion &question, const QSt
     return form;
 }
 
+DialogForm SecretPrompts::eapForm(const QList<QList<eapsecrets::Need>> &groups, const QString &connectionName, bool wired, const QVariantMap &prefill)
+{
+    // The dialog's own words for the kind of network, where no token or key file has a name.
+    DialogForm form;
+    if (wired) {
+        form.title = QCoreApplication::translate("TavroPasswordDialog", "Wired authentication required");
+        form.description = QCoreApplication::translate("TavroPasswordDialog", "Wired network %1 needs password").arg(connectionName);
+    } else {
+        form.title = QCoreApplication::translate("TavroPasswordDialog", "Wi-Fi authentication required");
+        form.description = QCoreApplication::translate("TavroPasswordDialog", "Access wireless networks") + QLatin1Char(' ') + connectionName +
+            QLatin1Char(' ') + QCoreApplication::translate("TavroPasswordDialog", "needs password or encryption key");
+    }
+    const int tokens =
+        std::count_if(groups.cbegin(), groups.cend(), [](const QList<eapsecrets::Need> &group) { return group.constFirst().kind == eapsecrets::Kind::Pin; });
+    bool described = false;
+    for (const QList<eapsecrets::Need> &group : groups) {
+        const eapsecrets::Need &need = group.constFirst();
+        DialogField field;
+        field.key = need.key;
+        field.value = settingvalues::text(prefill.value(need.key));
+        switch (need.kind) {
+        case eapsecrets::Kind::Pin:
+            //: %1 is the name of the smart card or token
+            field.label = tokens > 1 && !need.name.isEmpty() ? tr("PIN of %1").arg(need.name) : tr("PIN");
+            if (!described && !need.name.isEmpty()) {
+                //: %1 is the name of the connection, %2 the name of the smart card or token
+                form.description = tr("Network %1 needs the PIN of token %2").arg(connectionName, need.name);
+                described = true;
+            }
+            break;
+        case eapsecrets::Kind::KeyPassword:
+            field.label = keyPasswordLabel();
+            if (!described && !need.name.isEmpty()) {
+                form.description = keyPasswordText(connectionName, need.name);
+                described = true;
+            }
+            break;
+        case eapsecrets::Kind::SimPin:
+            field.label = tr("PIN");
+            break;
+        case eapsecrets::Kind::Password:
+            field.label = QCoreApplication::translate("TavroPasswordDialog", "password");
+            break;
+        }
+        form.fields.append(field);
+    }
+    return form;
+}
+
+QString SecretPrompts::keyPasswordLabel()
+{
+    return tr("Private key password");
+}
+
+QString SecretPrompts::keyPasswordText(const QString &connectionName, const QString &keyFile)
+{
+    //: %1 is the name of the connection, %2 the file name of the private key
+    return tr("Network %1 needs the password of private key %2").arg(connectionName, keyFile);
+}
+
 QString SecretPrompts::refusedNotice(const QString &connectionName)
 {
     return tr("The password for %1 was not accepted").arg(connectionName);

@@ -6,6 +6,7 @@
 #define SECRETPROMPTS_H
 
 #include "prompt/dialogform.h"
+#include "settings/eapsecrets.h"
 #include "settings/secretsettings.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,12 @@ public:
     // A VPN plugin's question during the connection, where no auth dialog
     // describes a form: the message above a field for each key it hinted.
     static DialogForm vpnQuestionForm(const VpnQuestion &question, const QString &connectionName);
+
+    // An 802.1X request's secrets: one field for each group of keys that one
+    // answer fills (the keys on one token), under the group's first key.
+    static DialogForm eapForm(const QList<QList<eapsecrets::Need>> &groups, const QString &connectionName, bool wired, const QVariantMap &prefill);
+    static QString keyPasswordLabel();
+    static QString keyPasswordText(const QString &connectionName, const QString &keyFile);
 
     // NetworkManager asks again because the secret it was given was refused.
     static QString refusedNotice(const QString &connectionName);

@@ -236,6 +236,7 @@ void TavroPasswordDialog::initUI(QString dialogType)
 
     auto *pwdLabel = new QLabel(tr("password"), this);
     pwdLabel->setFont(normalFont());
+    m_passwordLabel = pwdLabel;
 
     m_sdkPasswdEdit = new tavrokit::TPasswordEdit(this);
     // The labels are wider than the row leaves beside a 278 (270) pixel field:
@@ -369,6 +370,17 @@ void TavroPasswordDialog::setConnectionKind(ConnectionKind kind)
         break;
     }
     fitTexts();
+}
+
+void TavroPasswordDialog::setDescription(const QString &text)
+{
+    m_tipLabel->setText(text);
+    fitTexts();
+}
+
+void TavroPasswordDialog::setPasswordLabel(const QString &text)
+{
+    m_passwordLabel->setText(text);
 }
 
 void TavroPasswordDialog::fitTexts()

@@ -49,6 +49,10 @@ public:
 
     // Wireless until set.
     void setConnectionKind(ConnectionKind kind);
+    // The text under the title, in place of the connection kind's.
+    void setDescription(const QString &text);
+    // The password field's label, in place of "password".
+    void setPasswordLabel(const QString &text);
 
     // A line under the tip, for what the user should know before answering
     // (the last answer was refused, another way to connect); the window grows
@@ -86,6 +90,7 @@ private:
     QString connectionID;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_tipLabel = nullptr;
+    QLabel *m_passwordLabel = nullptr;
     QBoxLayout *m_contentLayout = nullptr;
     int noticeCount = 0;
     // The window's height with a title of one line, a tip of two and no notice.

@@ -174,10 +174,22 @@ Needs needed(const QVariantMap &setting, const QVariantMap &known, bool again)
     return result;
 }
 
-QList<QList<Need>> grouped(const QList<Need> &needs)
+QList<QList<Need>> grouped(const QList<Need> &needs, const QVariantMap &setting)
 {
+    QList<Need> every = needs;
+    for (const Need &mate : needed(setting, {}, true).needs) {
+        const auto sameToken = [&mate](const Need &need) {
+            return !mate.token.isEmpty() && need.token == mate.token;
+        };
+        const auto sameKey = [&mate](const Need &need) {
+            return need.key == mate.key;
+        };
+        if (std::any_of(needs.cbegin(), needs.cend(), sameToken) && std::none_of(every.cbegin(), every.cend(), sameKey)) {
+            every.append(mate);
+        }
+    }
     QList<QList<Need>> groups;
-    for (const Need &need : needs) {
+    for (const Need &need : every) {
         auto sameToken = std::find_if(
             groups.begin(), groups.end(), [&need](const QList<Need> &group) { return !need.token.isEmpty() && group.constFirst().token == need.token; });
         if (sameToken != groups.end()) {

@@ -46,7 +46,9 @@ struct Needs
 Needs needed(const QVariantMap &setting, const QVariantMap &known, bool again);
 
 // One answer each: the keys of one token together, every other key alone.
-QList<QList<Need>> grouped(const QList<Need> &needs);
+// A group takes the setting's other keys on its token too, so that one PIN
+// answers them all, whatever the keyring held for some of them.
+QList<QList<Need>> grouped(const QList<Need> &needs, const QVariantMap &setting);
 
 // A PKCS#11 URI's token name, percent-decoded, else its object's; empty for
 // anything that is no PKCS#11 URI.

@@ -9,6 +9,7 @@
 
 #include <QDBusArgument>
 #include <QDir>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
@@ -184,6 +185,12 @@ QStringList keyringOf(const QString &uuid)
     return entries;
 }
 
+// A certificate's or key's URI as NetworkManager sends it: bytes, with a NUL at the end.
+QByteArray uriBytes(const char *uri)
+{
+    return QByteArray(uri) + '\0';
+}
+
 bool seedKeyring(const QString &uuid, const QString &settingName, const QString &key, const QString &secret)
 {
     const QString label = QStringLiteral("seeded by the test");
@@ -264,6 +271,8 @@ private Q_SLOTS:
     void wepIndexOutOfRange();
     void formPrompts_data();
     void formPrompts();
+    void eapSecrets_data();
+    void eapSecrets();
     void notices_data();
     void notices();
 
@@ -438,9 +447,10 @@ void TestPrompting::answered_data()
     {
         const QVariantMap setting { { eap, QStringList { QStringLiteral("tls"), QStringLiteral("peap") } }, { identity, QStringLiteral("ivy") } };
         const QString typed = QStringLiteral("made-up-two-methods");
-        QTest::newRow("two EAP methods ask for identity and password")
+        QTest::newRow("two EAP methods: the first, TLS, asks its key's password")
             << wifiProfile(enterprise, setting) << enterprise << QStringLiteral("ivy") << QString() << QString() << typed
-            << with(setting, { { password, typed } }) << QStringList() << QStringLiteral("[TavroSecretAgent] password: * \"ivy\"");
+            << with(setting, { { privateKeyPassword, typed }, { domain, QString() } }) << QStringList()
+            << QStringLiteral("[TavroSecretAgent] tls password: * \"ivy\" \"\"");
     }
     {
         const QVariantMap setting { { eap, QStringList { QStringLiteral("tls") } },
@@ -1188,6 +1198,106 @@ void TestPrompting::formPrompts()
     }
     QCOMPARE(answer.secrets.keys(), QStringList { settingName });
     QCOMPARE(describeSetting(answer.secrets.value(settingName)), describeSetting(reply));
+    QCOMPARE(keyringOf(uuid), keyring);
+}
+
+void TestPrompting::eapSecrets_data()
+{
+    QTest::addColumn<NMVariantMapMap>("profile");
+    // A keyring item of the 802.1X setting ("key=secret") seeded beforehand, or none.
+    QTest::addColumn<QString>("stored");
+    // The prompt's labels that matter, or none when no prompt is to open.
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariantMap>("reply");
+    QTest::addColumn<QStringList>("keyring");
+
+    const QString enterprise = QStringLiteral("802-1x");
+    const QString keyPassword = QStringLiteral("private-key-password");
+    const QString certPassword = QStringLiteral("client-cert-password");
+    const QString pin = QStringLiteral("made-up-pin-2468");
+    const QString wiredName = QStringLiteral("Office LAN");
+    const auto wired = [&](const QVariantMap &setting) {
+        return connectionProfile(newUuid(), wiredName, QStringLiteral("802-3-ethernet"), { { QStringLiteral("802-3-ethernet"), {} }, { enterprise, setting } });
+    };
+    const auto entry = [&](const QString &key, const QString &secret) {
+        return keyringEntry(enterprise, key, secret, QStringLiteral("Network secret for ") + wiredName + QStringLiteral("/802-1x/") + key);
+    };
+    // Certificates and keys are bytes on the wire, with a NUL at the end.
+    const QVariantMap onToken {
+        { QStringLiteral("eap"), QStringList { QStringLiteral("tls") } },
+        { QStringLiteral("identity"), QStringLiteral("ann") },
+        { QStringLiteral("client-cert"), uriBytes("pkcs11:token=Office%20Card;object=ann;type=cert") },
+        { QStringLiteral("private-key"), uriBytes("pkcs11:token=Office%20Card;object=ann;type=private") },
+        { QStringLiteral("client-cert-password-flags"), 1u },
+        { QStringLiteral("private-key-password-flags"), 1u },
+    };
+    const QStringList pinPrompt { QStringLiteral("Network Office LAN needs the PIN of token Office Card"), QStringLiteral("PIN") };
+
+    QTest::newRow("key and certificate on one token: one PIN for both, both kept")
+        << wired(onToken) << QString() << pinPrompt << 1 << pin << with(onToken, { { keyPassword, pin }, { certPassword, pin } })
+        << QStringList { entry(certPassword, pin), entry(keyPassword, pin) };
+    QTest::newRow("the certificate's PIN always asked: not kept")
+        << wired(with(onToken, { { QStringLiteral("client-cert-password-flags"), 2u } })) << QString() << pinPrompt << 1 << pin
+        << with(onToken, { { keyPassword, pin }, { certPassword, pin }, { QStringLiteral("client-cert-password-flags"), 2u } })
+        << QStringList { entry(keyPassword, pin) };
+    QTest::newRow("the keyring holds the key's PIN only: the PIN is asked")
+        << wired(onToken) << keyPassword + QLatin1Char('=') + pin << pinPrompt << 1 << QString()
+        << with(onToken, { { keyPassword, pin }, { certPassword, pin } }) << QStringList { entry(certPassword, pin), entry(keyPassword, pin) };
+    QTest::newRow("a PIN pad: nothing asked")
+        << wired(with(onToken, { { QStringLiteral("client-cert-password-flags"), 4u }, { QStringLiteral("private-key-password-flags"), 4u } })) << QString()
+        << QStringList() << 0 << QString() << QVariantMap() << QStringList();
+    const QVariantMap keyFile {
+        { QStringLiteral("eap"), QStringList { QStringLiteral("tls") } },
+        { QStringLiteral("identity"), QStringLiteral("ann") },
+        { QStringLiteral("ca-cert"), uriBytes("file:///etc/ssl/office-ca.pem") },
+        { QStringLiteral("private-key"), uriBytes("file:///home/ann/ann.key") },
+        { QStringLiteral("ca-cert-password-flags"), 4u },
+        { QStringLiteral("private-key-password-flags"), 1u },
+    };
+    const QString typed = QStringLiteral("made-up-key-file");
+    QTest::newRow("a key file: its password, with its name")
+        << wired(keyFile) << QString()
+        << QStringList { QStringLiteral("Network Office LAN needs the password of private key ann.key"), QStringLiteral("Private key password") } << 2 << typed
+        << with(keyFile, { { keyPassword, typed }, { QStringLiteral("domain-suffix-match"), QString() } }) << QStringList { entry(keyPassword, typed) };
+}
+
+void TestPrompting::eapSecrets()
+{
+    QFETCH(NMVariantMapMap, profile);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, shown);
+    QFETCH(int, fields);
+    QFETCH(QString, typed);
+    QFETCH(QVariantMap, reply);
+    QFETCH(QStringList, keyring);
+
+    const QString uuid = track(profile);
+    const QString enterprise = QStringLiteral("802-1x");
+    if (!stored.isEmpty()) {
+        QVERIFY(seedKeyring(uuid, enterprise, stored.section(QLatin1Char('='), 0, 0), stored.section(QLatin1Char('='), 1)));
+    }
+    QStringList labels;
+    int fieldCount = 0;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        labels = dialog.labelTexts();
+        fieldCount = dialog.dialog()->findChildren<QLineEdit *>().size();
+        dialog.dialog()->grab().save(screenshotPath(QStringLiteral("en")));
+        if (!typed.isEmpty()) {
+            dialog.typePassword(typed);
+        }
+        confirm(dialog);
+    });
+
+    const AgentReply answer = m_agent->networkManager().getSecrets(profile, enterprise, {}, allowInteraction);
+    QVERIFY2(!answer.isError(), qPrintable(errorOf(answer)));
+    QCOMPARE(script.dialogsSeen(), shown.isEmpty() ? 0 : 1);
+    for (const QString &label : shown) {
+        QVERIFY2(labels.contains(label), qPrintable(labels.join(QLatin1Char('|'))));
+    }
+    QCOMPARE(fieldCount, fields);
+    QCOMPARE(describeSetting(answer.secrets.value(enterprise)), describeSetting(reply));
     QCOMPARE(keyringOf(uuid), keyring);
 }
 

@@ -161,10 +161,21 @@ void TestEapSecrets::oneAnswerPerToken()
         { QStringLiteral("phase2-private-key-password"), eapsecrets::Kind::Pin, QStringLiteral("k"), QString() },
         { QStringLiteral("phase2-client-cert-password"), eapsecrets::Kind::Pin, QStringLiteral("k"), QString() },
     };
-    const QList<QList<eapsecrets::Need>> groups = eapsecrets::grouped(needs);
+    const QList<QList<eapsecrets::Need>> groups = eapsecrets::grouped(needs, {});
     QCOMPARE(groups.size(), 4);
     QCOMPARE(describe(groups.at(0)), describe(needs.mid(0, 2)));
     QCOMPARE(describe(groups.at(1)), describe(needs.mid(2, 1)));
+
+    // The keyring held the key's PIN: the certificate's PIN is asked, and its
+    // answer is the key's PIN as well.
+    const QVariantMap setting = tls({ { QStringLiteral("private-key"), bytes(tokenKey) }, { QStringLiteral("client-cert"), bytes(tokenCert) } });
+    const QList<eapsecrets::Need> missing =
+        eapsecrets::needed(setting, { { QStringLiteral("private-key-password"), QStringLiteral("made-up-pin-1") } }, false).needs;
+    QCOMPARE(missing.size(), 1);
+    const QList<QList<eapsecrets::Need>> withMates = eapsecrets::grouped(missing, setting);
+    QCOMPARE(withMates.size(), 1);
+    const QString card = QStringLiteral(":%1:Office Card:Office Card").arg(pin);
+    QCOMPARE(describe(withMates.constFirst()), (QStringList { QStringLiteral("client-cert-password") + card, QStringLiteral("private-key-password") + card }));
 
     QVERIFY(!eapsecrets::needed({ { QStringLiteral("eap"), QStringList { QStringLiteral("made-up-method") } } }, {}, true).methodKnown);
     QVERIFY(!eapsecrets::needed({ { QStringLiteral("eap"), QStringList() } }, {}, true).methodKnown);
