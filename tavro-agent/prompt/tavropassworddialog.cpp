@@ -4,6 +4,8 @@
 
 #include "tavropassworddialog.h"
 
+#include "prompt/capslockline.h"
+
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 
 #include <QFont>
@@ -77,6 +79,7 @@ TavroPasswordDialog::TavroPasswordDialog(QString dialogType, QString connectionI
     setWindowIcon(QIcon::fromTheme(QStringLiteral("tavro-network")));
     setWindowTitle(this->connectionID);
     initUI(this->dialogType);
+    addCapsLockLine();
     setWindowFlags(Qt::MSWindowsFixedSizeDialogHint);
     connectButtons();
     setUpKeyboard();
@@ -91,6 +94,7 @@ TavroPasswordDialog::TavroPasswordDialog(const DialogForm &form, QString connect
     setWindowIcon(QIcon::fromTheme(QStringLiteral("tavro-network")));
     setWindowTitle(this->connectionID);
     initFormUI(form);
+    addCapsLockLine();
     setWindowFlags(Qt::MSWindowsFixedSizeDialogHint);
     connectButtons();
     setUpKeyboard();
@@ -396,8 +400,26 @@ void TavroPasswordDialog::fitTexts()
     const int titleExtraHeight = titleHeight - oneLine.height();
     const int tipTextHeight = qMax(tipHeight, m_tipLabel->heightForWidth(tipWidth));
     m_tipLabel->setFixedHeight(tipTextHeight);
-    setFixedSize(dialogWidth, m_baseHeight + titleExtraHeight + tipTextHeight - tipHeight + m_noticesHeight);
+    setFixedSize(dialogWidth, m_baseHeight + titleExtraHeight + tipTextHeight - tipHeight + m_noticesHeight + m_capsLockHeight);
     updateAccessibleTexts();
+}
+
+void TavroPasswordDialog::addCapsLockLine()
+{
+    m_capsLockLine = new CapsLockLine(this);
+    m_capsLockLine->setFont(normalFont());
+    m_capsLockLine->setFixedWidth(tipWidth);
+    m_capsLockLine->setFixedHeight(m_capsLockLine->heightForWidth(tipWidth));
+    m_contentLayout->addWidget(m_capsLockLine);
+    for (QLineEdit *field : fields()) {
+        if (field->echoMode() == QLineEdit::Password) {
+            m_capsLockLine->watch(field);
+        }
+    }
+    connect(m_capsLockLine, &CapsLockLine::shownChanged, this, [this](bool shown) {
+        m_capsLockHeight = shown ? m_capsLockLine->height() + m_contentLayout->spacing() : 0;
+        fitTexts();
+    });
 }
 
 void TavroPasswordDialog::addNotice(const QString &text)

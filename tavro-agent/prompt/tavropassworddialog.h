@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 
+class CapsLockLine;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -85,6 +86,8 @@ private:
     // Gives the title and the tip the lines their texts need, and the window their height.
     void fitTexts();
     bool formIsComplete() const;
+    // Under the fields, for the secret fields; the window grows by it while it shows.
+    void addCapsLockLine();
 
     QString dialogType;
     QString connectionID;
@@ -96,6 +99,8 @@ private:
     // The window's height with a title of one line, a tip of two and no notice.
     int m_baseHeight = 0;
     int m_noticesHeight = 0;
+    CapsLockLine *m_capsLockLine = nullptr;
+    int m_capsLockHeight = 0;
     QLineEdit *m_usrLineEdit = nullptr;
     QPushButton *m_connectBtn = nullptr;
     QPushButton *m_exitBtn = nullptr;

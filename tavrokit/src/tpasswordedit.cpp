@@ -60,6 +60,7 @@ TPasswordEdit::TPasswordEdit(QWidget *parent)
     connect(m_echoModeAction, &QAction::toggled, this, [this](bool readable) {
         setEchoMode(readable ? QLineEdit::Normal : QLineEdit::Password);
         updateEchoModeAction();
+        Q_EMIT echoModeChanged(readable);
     });
     addAction(m_echoModeAction, QLineEdit::TrailingPosition);
     updateEchoModeAction();

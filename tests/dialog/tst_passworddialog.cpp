@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "prompt/capslockline.h"
 #include "prompt/secretprompts.h"
 #include "prompt/tavropassworddialog.h"
 #include "settings/secretsettings.h"
@@ -130,6 +131,26 @@ QList<QPair<QString, std::function<std::unique_ptr<TavroPasswordDialog>()>>> eve
     prompts.append({ QStringLiteral("wifi-userandpwd"), builtIn(userAndPwd, TavroPasswordDialog::Wireless, false) });
     prompts.append({ QStringLiteral("wired"), builtIn(userAndPwd, TavroPasswordDialog::Wired, false) });
     prompts.append({ QStringLiteral("vpn"), builtIn(QString(), TavroPasswordDialog::Vpn, false) });
+    prompts.append({ QStringLiteral("tls-keyfile"), [=] {
+                        auto dialog = std::make_unique<TavroPasswordDialog>(QStringLiteral("tls"), name);
+                        dialog->setConnectionKind(TavroPasswordDialog::Wired);
+                        dialog->setPasswordLabel(SecretPrompts::keyPasswordLabel());
+                        dialog->setDescription(SecretPrompts::keyPasswordText(name, QStringLiteral("jörg.mustermann-2026.key")));
+                        return dialog;
+                    } });
+    // A token's PIN; two tokens, each PIN labelled with its token's name.
+    const eapsecrets::Need keyOnCard {
+        QStringLiteral("private-key-password"), eapsecrets::Kind::Pin, QStringLiteral("Dienstausweis Jörg"), QStringLiteral("Dienstausweis Jörg")
+    };
+    const eapsecrets::Need caOnToken {
+        QStringLiteral("ca-cert-password"), eapsecrets::Kind::Pin, QStringLiteral("Stammzertifikate"), QStringLiteral("Stammzertifikate")
+    };
+    prompts.append({ QStringLiteral("eap-pin"), [=] {
+                        return std::make_unique<TavroPasswordDialog>(SecretPrompts::eapForm({ { keyOnCard } }, name, true, {}), name);
+                    } });
+    prompts.append({ QStringLiteral("eap-two-tokens"), [=] {
+                        return std::make_unique<TavroPasswordDialog>(SecretPrompts::eapForm({ { keyOnCard }, { caOnToken } }, name, false, {}), name);
+                    } });
     for (const SecretSetting &row : secretsettings::all()) {
         if (row.prompt != SecretPrompt::Form) {
             continue;
@@ -781,6 +802,11 @@ void TestPasswordDialog::nothingClipped()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QStringList clipped = clippedIn(*dialog);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    // The Caps Lock line shows only while Caps Lock is on: its room is checked hidden.
+    const CapsLockLine *capsLock = dialog->findChild<CapsLockLine *>();
+    QVERIFY(capsLock);
+    QVERIFY2(capsLock->minimumSizeHint().width() <= capsLock->width() && capsLock->heightForWidth(capsLock->width()) <= capsLock->height(),
+             qPrintable(capsLock->text()));
 }
 
 void TestPasswordDialog::rightToLeft_data()

@@ -24,6 +24,10 @@ public:
     void setEchoModeBtnVisible(bool visible);
     bool isEchoModeBtnVisible() const;
 
+Q_SIGNALS:
+    // The eye button switched the text between masked (false) and readable (true).
+    void echoModeChanged(bool echoOn);
+
 private:
     void updateEchoModeAction();
 
