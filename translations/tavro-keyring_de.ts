@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CapsLockLine</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Die Feststelltaste ist aktiviert</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -161,6 +168,25 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>PIN von %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Das Netz %1 braucht die PIN des Tokens %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Passwort des privaten Schlüssels</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Das Netz %1 braucht das Passwort des privaten Schlüssels %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CapsLockLine</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Verr. Maj. est activé</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -161,6 +168,25 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>PIN de %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Le réseau %1 demande le PIN du jeton %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Mot de passe de la clé privée</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Le réseau %1 demande le mot de passe de la clé privée %2</translation>
     </message>
 </context>
 <context>

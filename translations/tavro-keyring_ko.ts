@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>CapsLockLine</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock이 켜져 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -161,6 +168,25 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>%1 PIN</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>네트워크 %1에 토큰 %2의 PIN이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>비밀 키 암호</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>네트워크 %1에 비밀 키 %2의 암호가 필요합니다</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CapsLockLine</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>大写锁定已打开</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -161,6 +168,25 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>%1 的 PIN 码</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>网络 %1 需要令牌 %2 的 PIN 码</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>私钥密码</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>网络 %1 需要私钥 %2 的密码</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>CapsLockLine</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>大寫鎖定已開啟</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -161,6 +168,25 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>%1 的 PIN 碼</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>網路 %1 需要權杖 %2 的 PIN 碼</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>私密金鑰密碼</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>網路 %1 需要私密金鑰 %2 的密碼</translation>
     </message>
 </context>
 <context>
