@@ -19,7 +19,6 @@ CapsLockLine::CapsLockLine(QWidget *parent)
 {
     setText(tr("Caps Lock is on"));
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
     setAccessibleName(text());
     hide();
     connect(m_keys, &KModifierKeyInfo::keyLocked, this, [this](Qt::Key key) {

@@ -415,7 +415,14 @@ void SecretPrompter::askEapSecretsForm(SecretRequest *request,
         }
     }
     const bool wired = enterpriseKind(request->connection) == TavroPasswordDialog::Wired;
-    auto *pwdDialog = new TavroPasswordDialog(SecretPrompts::eapForm(groups, connectionID, wired, prefill), connectionID, nullptr);
+    const DialogForm form = SecretPrompts::eapForm(groups, connectionID, wired, prefill);
+    QStringList labels;
+    for (const DialogField &field : form.fields) {
+        labels << field.label;
+    }
+    // What the user is asked, by name: token and file names are no secrets.
+    agentDebug() << "802.1X secrets asked:" << form.description << labels;
+    auto *pwdDialog = new TavroPasswordDialog(form, connectionID, nullptr);
     showPrompt(request, pwdDialog, [this, request, pwdDialog, securityMap, known, groups, settingName](bool accepted) {
         if (!promptAccepted(accepted, request->secretMap)) {
             Q_EMIT refused(request, UserCanceled, QStringLiteral("user cancel get enterprice wireless secret"));

@@ -34,6 +34,8 @@ constexpr int tipWidth = 328;
 constexpr int tipHeight = 48;
 constexpr int dialogWidth = 446;
 constexpr int buttonWidth = 112;
+// What a label may take beside its field before it wraps.
+constexpr int wrappedLabelWidth = 160;
 
 QFont titleFont()
 {
@@ -56,6 +58,21 @@ QFont normalFont()
 const QString passwordPattern = QStringLiteral("^[^\\x0000-\\x001f\\x007f-\\x009f]+$");
 // The same for a form's fields, in QRegularExpression's syntax.
 const QString anyTextPattern = QStringLiteral("[^\\x{0000}-\\x{001f}\\x{007f}-\\x{009f}]*");
+
+// A label too long for its place beside a field (a token's name, a language's
+// longer words) takes lines of a fixed width; returns by how much its row
+// then outgrows the field.
+int wrapBesideField(QLabel *label)
+{
+    if (label->sizeHint().width() <= wrappedLabelWidth) {
+        return 0;
+    }
+    label->setWordWrap(true);
+    label->setFixedWidth(wrappedLabelWidth);
+    const int height = label->heightForWidth(wrappedLabelWidth);
+    label->setFixedHeight(height);
+    return qMax(0, height - fieldHeight);
+}
 
 // Drawn for the screen's pixel ratio, so that the picture stays sharp on a
 // scaled desktop instead of being blown up from 48 pixels.
@@ -295,6 +312,7 @@ void TavroPasswordDialog::initFormUI(const DialogForm &form)
         auto *label = new QLabel(QString(field.label).replace(QLatin1Char('&'), QLatin1String("&&")), this);
         label->setFont(normalFont());
         label->setTextFormat(Qt::PlainText);
+        m_baseHeight += wrapBesideField(label);
 
         QLineEdit *edit = nullptr;
         if (field.isSecret) {
@@ -321,6 +339,7 @@ void TavroPasswordDialog::initFormUI(const DialogForm &form)
         m_formEdits.append({ field.key, edit });
     }
     contentLayout->addLayout(grid);
+    fitTexts();
     m_connectBtn->setEnabled(formIsComplete());
 }
 
@@ -385,6 +404,8 @@ void TavroPasswordDialog::setDescription(const QString &text)
 void TavroPasswordDialog::setPasswordLabel(const QString &text)
 {
     m_passwordLabel->setText(text);
+    m_baseHeight += wrapBesideField(m_passwordLabel);
+    fitTexts();
 }
 
 void TavroPasswordDialog::fitTexts()
@@ -409,7 +430,7 @@ void TavroPasswordDialog::addCapsLockLine()
     m_capsLockLine = new CapsLockLine(this);
     m_capsLockLine->setFont(normalFont());
     m_capsLockLine->setFixedWidth(tipWidth);
-    m_capsLockLine->setFixedHeight(m_capsLockLine->heightForWidth(tipWidth));
+    m_capsLockLine->setFixedHeight(m_capsLockLine->sizeHint().height());
     m_contentLayout->addWidget(m_capsLockLine);
     for (QLineEdit *field : fields()) {
         if (field->echoMode() == QLineEdit::Password) {

@@ -805,8 +805,7 @@ void TestPasswordDialog::nothingClipped()
     // The Caps Lock line shows only while Caps Lock is on: its room is checked hidden.
     const CapsLockLine *capsLock = dialog->findChild<CapsLockLine *>();
     QVERIFY(capsLock);
-    QVERIFY2(capsLock->minimumSizeHint().width() <= capsLock->width() && capsLock->heightForWidth(capsLock->width()) <= capsLock->height(),
-             qPrintable(capsLock->text()));
+    QVERIFY2(capsLock->sizeHint().width() <= capsLock->width() && capsLock->sizeHint().height() <= capsLock->height(), qPrintable(capsLock->text()));
 }
 
 void TestPasswordDialog::rightToLeft_data()
