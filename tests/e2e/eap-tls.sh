@@ -50,7 +50,8 @@ deactivate "$name"
 name="Key file e2e"
 password="tls-KeyFile.e2e-1357"
 use_secret "$password"
-certs="$TAVRO_SANDBOX_LOGS/certs"
+# In the sandbox's folder, which goes with it.
+certs="$TAVRO_SANDBOX/certs"
 mkdir -p "$certs"
 openssl req -x509 -newkey rsa:2048 -subj "/CN=ann-e2e" -days 2 -keyout "$certs/ann-e2e.key" -out "$certs/ann-e2e.pem" \
     -passout stdin <<<"$password" 2>/dev/null
