@@ -56,11 +56,12 @@ QString noItemText(const QString &settingName, const QString &settingKey)
     return QStringLiteral("the keyring kept no item for ") + settingName + QLatin1Char('/') + settingKey;
 }
 
-// An 802.1X request names no secret: what its EAP method needs (a key's and
-// a certificate's PIN, say) tells whether the keyring's items are all of it.
+// NetworkManager's 802.1X request names no secret: what its EAP method needs
+// (a key's and a certificate's PIN, say) tells whether the keyring's items are
+// all of it. Hints, where a caller gives them, say that themselves.
 bool lacksEapSecret(const SecretRequest &request)
 {
-    return request.settingName == enterpriseSetting &&
+    return request.settingName == enterpriseSetting && request.hints.isEmpty() &&
         !eapsecrets::needed(request.connection.value(enterpriseSetting), request.secretMap.value(enterpriseSetting), false).needs.isEmpty();
 }
 
