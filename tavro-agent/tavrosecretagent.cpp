@@ -481,15 +481,8 @@ void TavroSecretAgent::getSecretFromKeyring(const QList<KeyringSecret> &secrets,
 
 bool TavroSecretAgent::hintIsFind(const QList<KeyringSecret> &secrets, const QStringList &hints)
 {
-    if (hints.isEmpty()) {
-        return true;
-    }
-    for (const KeyringSecret &keyed : secrets) {
-        if (hints.contains(keyed.key, Qt::CaseSensitive)) {
-            return true;
-        }
-    }
-    return false;
+    return hints.isEmpty() ||
+        std::any_of(secrets.cbegin(), secrets.cend(), [&hints](const KeyringSecret &keyed) { return hints.contains(keyed.key, Qt::CaseSensitive); });
 }
 
 void TavroSecretAgent::promptUser(SecretRequest *request)
@@ -589,10 +582,8 @@ void TavroSecretAgent::saveEverySecret(SecretRequest *request, const SecretSetti
 
 void TavroSecretAgent::saveWepSecret(SecretRequest *request, QVariantMap &wirelessSecurityMap, QString &connectId, QString &connectUuid)
 {
-    const uint wepId = settingvalues::numberOr0(wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx")));
-    QString wepKey = secretsettings::wepKeyName(wepId);
+    QString wepKey = getWepKeyFromId(settingvalues::numberOr0(wirelessSecurityMap.value(QStringLiteral("wep-tx-keyidx"))));
     if (wepKey.isEmpty()) {
-        agentWarning() << "the wep key id" << wepId << "is undefined.";
         agentWarning() << QStringLiteral("save wep secret, but wep key is invalide.");
         return;
     }
@@ -637,6 +628,15 @@ void TavroSecretAgent::keepStoredSecret(SecretRequest *request, const QString &s
     // "nmcli connection modify" of one secret, the others are missing, not
     // gone, and a save must not lose them.
     request->kept.insert({ settingName, secretKey });
+}
+
+QString TavroSecretAgent::getWepKeyFromId(uint wepId)
+{
+    const QString wepKey = secretsettings::wepKeyName(wepId);
+    if (wepKey.isEmpty()) {
+        agentWarning() << "the wep key id" << wepId << "is undefined.";
+    }
+    return wepKey;
 }
 
 // ---------------------------------------------------------------------------

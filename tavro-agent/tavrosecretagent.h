@@ -90,6 +90,7 @@ private:
         SecretRequest *request, QVariantMap &securityMap, QString secretSettingName, QString &secretKey, QString &connectId, QString &connectUuid);
     // The item the keyring holds for an agent-owned secret the save lacks outlives the save.
     void keepStoredSecret(SecretRequest *request, const QString &settingName, const QString &secretKey);
+    QString getWepKeyFromId(uint wepId);
 
     // Stores the agent-owned secrets the save carries and keeps the items of
     // those it does not carry.

@@ -4,6 +4,7 @@
 
 #include "eapsecrets.h"
 
+#include "agentutils.h"
 #include "settings/settingvalues.h"
 
 #include <QFileInfo>
@@ -15,9 +16,6 @@ namespace {
 
 using eapsecrets::Kind;
 using eapsecrets::Need;
-
-// NetworkManager's secret flag "not required": a PIN pad, or a key without a password.
-constexpr uint notRequired = 4;
 
 const QStringList passwordMethods {
     QStringLiteral("leap"),   QStringLiteral("pwd"),      QStringLiteral("md5"),  QStringLiteral("pap"), QStringLiteral("chap"),
@@ -106,7 +104,7 @@ private:
         return !settingvalues::text(m_setting.value(key)).isEmpty() || !settingvalues::text(m_known.value(key)).isEmpty();
     }
 
-    bool isNotRequired(const QString &key) const { return settingvalues::numberOr0(m_setting.value(key + QStringLiteral("-flags"))) & notRequired; }
+    bool isNotRequired(const QString &key) const { return settingvalues::numberOr0(m_setting.value(key + QStringLiteral("-flags"))) & POLICY_NOT_REQUIRED; }
 
     QList<Need> secret(const Need &need) const
     {
