@@ -23,10 +23,10 @@ CapsLockLine::CapsLockLine(QWidget *parent)
     hide();
     connect(m_keys, &KModifierKeyInfo::keyLocked, this, [this](Qt::Key key) {
         if (key == Qt::Key_CapsLock) {
-            update();
+            followState();
         }
     });
-    connect(qApp, &QApplication::focusChanged, this, &CapsLockLine::update);
+    connect(qApp, &QApplication::focusChanged, this, &CapsLockLine::followState);
 }
 
 CapsLockLine::~CapsLockLine() = default;
@@ -36,7 +36,7 @@ void CapsLockLine::watch(QLineEdit *field)
     m_fields.append(field);
     // The eye shows the text in clear: what is typed can be read, so the warning goes.
     if (auto *secretEdit = qobject_cast<tavrokit::TPasswordEdit *>(field)) {
-        connect(secretEdit, &tavrokit::TPasswordEdit::echoModeChanged, this, &CapsLockLine::update);
+        connect(secretEdit, &tavrokit::TPasswordEdit::echoModeChanged, this, &CapsLockLine::followState);
     }
 }
 
@@ -45,7 +45,7 @@ bool CapsLockLine::capsLockOn() const
     return m_keys->knowsKey(Qt::Key_CapsLock) && m_keys->isKeyLocked(Qt::Key_CapsLock);
 }
 
-void CapsLockLine::update()
+void CapsLockLine::followState()
 {
     const bool hiddenFieldFocused = std::any_of(m_fields.cbegin(), m_fields.cend(), [](const QPointer<QLineEdit> &field) {
         return field && field->hasFocus() && field->echoMode() != QLineEdit::Normal;

@@ -29,7 +29,7 @@ Q_SIGNALS:
     void shownChanged(bool shown);
 
 private:
-    void update();
+    void followState();
     bool capsLockOn() const;
 
     KModifierKeyInfo *m_keys = nullptr;
