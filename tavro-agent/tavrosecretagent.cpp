@@ -6,6 +6,7 @@
 
 #include "agentlog.h"
 #include "agentutils.h"
+#include "lockedkeyring.h"
 #include "networkmanager/agentregistrar.h"
 #include "networkmanager/networkmanagerwatcher.h"
 #include "prompt/secretprompter.h"
@@ -79,6 +80,7 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     connect(m_prompter, &SecretPrompter::answered, this, &TavroSecretAgent::storeAnswer);
     connect(m_prompter, &SecretPrompter::refused, this, &TavroSecretAgent::endWithError);
     connect(m_prompter, &SecretPrompter::ended, this, &TavroSecretAgent::finishRequest);
+    connect(m_prompter, &SecretPrompter::unlockChosen, this, &TavroSecretAgent::unlockAndSearch);
     connect(m_requests, &TavroRequestQueue::cancelRequest, this, [this](SecretRequest *request) { cancelRequest(request, SecretRequest::KeepStore); });
     connect(m_networkManager, &NetworkManagerWatcher::ownerChanged, m_requests, &TavroRequestQueue::callerLeft);
 
@@ -314,9 +316,13 @@ void TavroSecretAgent::deleteSecrets(SecretRequest *request)
 {
     const QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
     const QPointer<SecretRequest> alive(request);
-    TavroKeyring::clear(connectUuid, request->cancellable(), [this, alive](const QString &error) {
+    TavroKeyring::clear(connectUuid, LockedKeyring::forWrite(request, m_requests), request->cancellable(), [this, alive](const QString &error, bool locked) {
         if (!alive) {
             return;
+        }
+        if (locked) {
+            agentWarning() << "the keyring stayed locked: the secrets of deleted connection" << connectionText(alive->connection, QStringLiteral("id"))
+                           << "are removed the next time it is open";
         }
         if (!error.isEmpty()) {
             replyError(alive, InternalError, QStringLiteral("The request could not be completed (") + error + QLatin1Char(')'));
@@ -356,8 +362,9 @@ void TavroSecretAgent::storePending(SecretRequest *request, Continuation then)
                                              item.settingKey,
                                              item.label,
                                              item.secret,
+                                             LockedKeyring::forWrite(request, m_requests),
                                              request->cancellable(),
-                                             [this, alive, item, failed, then](const QString &path, const QString &error) {
+                                             [this, alive, item, failed, then](const QString &path, const QString &error, bool locked) {
                                                  if (!alive) {
                                                      return;
                                                  }
@@ -366,10 +373,13 @@ void TavroSecretAgent::storePending(SecretRequest *request, Continuation then)
                                                  } else {
                                                      agentWarning() << "save secret failed";
                                                      // Without an error the provider made no item all the same.
-                                                     const QString text = error.isEmpty()
+                                                     QString text = error.isEmpty()
                                                          ? noItemText(item.settingName, item.settingKey)
                                                          : QStringLiteral("secret password storev error msg: (") + error + QLatin1Char(')');
                                                      agentWarning() << text;
+                                                     if (locked) {
+                                                         text = LockedKeyring::saveError();
+                                                     }
                                                      failed(text);
                                                  }
                                                  storePending(alive, then);
@@ -389,7 +399,8 @@ void TavroSecretAgent::searchSecrets(SecretRequest *request)
 {
     const QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
     const QPointer<SecretRequest> alive(request);
-    const bool started = TavroKeyring::search(connectUuid, request->settingName, request->cancellable(), [this, alive](const KeyringSearch &found) {
+    const TavroKeyring::Unlocking unlocking = LockedKeyring::forSearch(request, m_requests);
+    const bool started = TavroKeyring::search(connectUuid, request->settingName, unlocking, request->cancellable(), [this, alive](const KeyringSearch &found) {
         if (alive) {
             onSecretsFound(alive, found);
         }
@@ -400,11 +411,19 @@ void TavroSecretAgent::searchSecrets(SecretRequest *request)
     }
 }
 
+void TavroSecretAgent::unlockAndSearch(SecretRequest *request)
+{
+    request->unlockTried = true;
+    request->keyringLocked = false;
+    m_requests->waitForKeyring(request, [this, request] { searchSecrets(request); });
+}
+
 void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearch &found)
 {
     const QString &settingName = request->settingName;
     const uint flags = request->flags;
     const QString connectType = connectionText(request->connection, QStringLiteral("type"));
+    LockedKeyring::searched(request, found);
 
     if (VpnQuestion::of(settingName, request->hints)) {
         askPluginQuestion(request, found);
@@ -424,7 +443,7 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
         askForMissingVpnSecrets(request, found);
         return;
     }
-    if ((flags & AllowInteraction) && !found.found) {
+    if ((flags & AllowInteraction) && (!found.found || LockedKeyring::stayedLocked(request))) {
         agentDebug() << "get secret list is empty";
         promptUser(request);
         return;
@@ -487,7 +506,17 @@ void TavroSecretAgent::promptUser(SecretRequest *request)
         finishRequest(request);
         return;
     }
-    m_prompter->ask(request);
+    askUser(request);
+}
+
+void TavroSecretAgent::askUser(SecretRequest *request)
+{
+    if (LockedKeyring::offersUnlock(request)) {
+        m_prompter->offerUnlock(request);
+        return;
+    }
+    // The user who chose "Unlock" in the notification is there already.
+    m_prompter->ask(request, request->unlockTried && !(request->flags & UserRequested) ? SecretPrompter::When::AtOnce : SecretPrompter::When::AsFlagsSay);
 }
 
 void TavroSecretAgent::askForMissingVpnSecrets(SecretRequest *request, const KeyringSearch &found)
@@ -497,7 +526,7 @@ void TavroSecretAgent::askForMissingVpnSecrets(SecretRequest *request, const Key
     getSecretFromKeyring(found.secrets, request->settingName, vpnType, request->secretMap);
     request->storedVpnSecrets = settingvalues::vpnSecrets(request->secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
     agentDebug() << "vpn secrets: asking for what is missing";
-    m_prompter->ask(request);
+    askUser(request);
 }
 
 void TavroSecretAgent::askPluginQuestion(SecretRequest *request, const KeyringSearch &found)
@@ -710,7 +739,10 @@ void TavroSecretAgent::storeAnswer(SecretRequest *request, const QStringList &ty
     QString connectId = connectionText(connection, QStringLiteral("id"));
     QString connectUuid = connectionText(connection, QStringLiteral("uuid"));
     const SecretSetting *row = secretsettings::find(settingName);
-    if (VpnQuestion::of(settingName, request->hints)) {
+    if (LockedKeyring::stayedLocked(request)) {
+        // Into a collection still locked it would only prompt again.
+        agentWarning() << "the keyring stayed locked: the answer for" << connectId << "goes to NetworkManager and is not kept";
+    } else if (VpnQuestion::of(settingName, request->hints)) {
         // The answer to the plugin's question is for this attempt only; the saved secrets stay as they are.
     } else if (connectionText(connection, QStringLiteral("type")) == vpnType) {
         // The answer is what the user gave, whatever it holds: only its

@@ -6,6 +6,7 @@
 
 #include "keyring/keyringitemcache.h"
 #include "keyring/keyringservice.h"
+#include "keyring/keyringunlock.h"
 
 #include <map>
 #include <optional>
@@ -58,8 +59,8 @@ struct Reading
 };
 
 // A search of one connection's setting: SearchItems, which returns unlocked
-// and locked items apart; Unlock only for those that came back locked; then
-// the reading of the items found. No proxy object is built for an item.
+// and locked items apart; Unlock only for those that came back locked, and
+// only when the caller allows it; then the reading of the readable items. No proxy object is built for an item.
 //
 // When the item cache knows the setting's items, their reading goes out
 // beside SearchItems. If the service names the same items, all unlocked, with
@@ -70,9 +71,11 @@ struct Reading
 class Search
 {
 public:
-    Search(AttributesPtr attributes, const QByteArray &setting, GCancellable *cancellable, TavroKeyring::SearchDone done)
+    Search(
+        AttributesPtr attributes, const QByteArray &setting, const TavroKeyring::Unlocking &unlocking, GCancellable *cancellable, TavroKeyring::SearchDone done)
         : m_attributes(std::move(attributes))
         , m_setting(setting)
+        , m_unlocking(unlocking)
         , m_cancellable(holdCancellable(cancellable))
         , m_done(std::move(done))
     { }
@@ -184,10 +187,22 @@ private:
             read(call.search);
             return;
         }
+        // Without leave to unlock, the keyring's prompt must not show: the
+        // locked items count as absent.
+        if (!search->m_unlocking.allowed) {
+            search->m_lockedLeft = true;
+            read(call.search);
+            return;
+        }
         for (const gchar **path = locked; *path; ++path) {
             search->m_locked.emplace_back(*path);
         }
-        secret_service_unlock_dbus_paths(search->m_service.get(), locked, search->m_cancellable.get(), lockedOnesUnlocked, hand(call.search));
+        const std::shared_ptr<Search> &again = call.search;
+        KeyringUnlock::start(search->m_service.get(),
+                             search->m_locked,
+                             search->m_cancellable.get(),
+                             search->m_unlocking.waits,
+                             [again](const std::vector<QByteArray> &unlocked) { lockedOnesUnlocked(again, unlocked); });
     }
 
     void dropGuess()
@@ -209,28 +224,18 @@ private:
         search->finish();
     }
 
-    static void lockedOnesUnlocked(GObject *, GAsyncResult *result, gpointer data)
+    static void lockedOnesUnlocked(const std::shared_ptr<Search> &search, const std::vector<QByteArray> &unlocked)
     {
-        const Pending call = take(data);
-        Search *search = call.search.get();
-        g_autoptr(GError) error = nullptr;
-        g_auto(GStrv) unlocked = nullptr;
-        secret_service_unlock_dbus_paths_finish(search->m_service.get(), result, &unlocked, &error);
-        if (search->cancelled(error)) {
-            return;
-        }
         // A refused or failed unlock leaves its items locked, and a locked
-        // item counts as absent. The service may unlock a whole collection
-        // instead of the items asked for.
+        // item counts as absent.
         for (const QByteArray &path : search->m_locked) {
-            for (gchar **done = unlocked; done && *done; ++done) {
-                if (path == *done || path.startsWith(QByteArray(*done) + '/')) {
-                    search->m_read.paths.push_back(path);
-                    break;
-                }
+            if (KeyringUnlock::covers(unlocked, path)) {
+                search->m_read.paths.push_back(path);
+            } else {
+                search->m_lockedLeft = true;
             }
         }
-        read(call.search);
+        read(search);
     }
 
     // GetSecrets for every item at once, and beside it the attributes of
@@ -403,6 +408,7 @@ private:
     void finish()
     {
         KeyringSearch found;
+        found.locked = m_lockedLeft;
         for (std::size_t item = 0; item < m_read.paths.size(); ++item) {
             const auto value = m_read.secrets.find(m_read.paths[item]);
             if (value == m_read.secrets.cend()) {
@@ -432,12 +438,14 @@ private:
 
     AttributesPtr m_attributes;
     QByteArray m_setting;
+    TavroKeyring::Unlocking m_unlocking;
     GObjectPtr<GCancellable> m_cancellable;
     TavroKeyring::SearchDone m_done;
     GObjectPtr<SecretService> m_service;
     quint64 m_generation = 0;
     Reading m_read; // the items the search found
     std::vector<QByteArray> m_locked;
+    bool m_lockedLeft = false; // some item stayed locked
     int m_renewals = 0; // sessions opened anew for this search
     Reading m_guess; // the items the cache knew
     Guess m_guessState = Guess::None;
@@ -445,7 +453,8 @@ private:
 
 } // namespace
 
-void KeyringSearchRun::start(AttributesPtr attributes, const QByteArray &setting, GCancellable *cancellable, TavroKeyring::SearchDone done)
+void KeyringSearchRun::start(
+    AttributesPtr attributes, const QByteArray &setting, const TavroKeyring::Unlocking &unlocking, GCancellable *cancellable, TavroKeyring::SearchDone done)
 {
-    Search::start(std::make_shared<Search>(std::move(attributes), setting, cancellable, std::move(done)));
+    Search::start(std::make_shared<Search>(std::move(attributes), setting, unlocking, cancellable, std::move(done)));
 }

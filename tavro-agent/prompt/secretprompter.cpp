@@ -145,6 +145,34 @@ void SecretPrompter::ask(SecretRequest *request, When when)
     notification->post();
 }
 
+void SecretPrompter::offerUnlock(SecretRequest *request)
+{
+    const NotificationText text =
+        SecretNotification::lockedTextFor(notificationKind(request->connection), connectionText(request->connection, QStringLiteral("id")));
+    auto *notification = new SecretNotification(text, request);
+    shown(request).notification = notification;
+    // Without a notification the keyring's own prompt opens, as the
+    // dialog would without one.
+    const auto unlock = [this, request, notification] {
+        notification->deleteLater();
+        Q_EMIT unlockChosen(request);
+    };
+    connect(notification, &SecretNotification::opened, this, [unlock] {
+        agentDebug() << "the notification unlocks the keyring";
+        unlock();
+    });
+    connect(notification, &SecretNotification::unavailable, this, [unlock] {
+        agentDebug() << "no notification service that shows actions: the keyring is unlocked at once";
+        unlock();
+    });
+    connect(notification, &SecretNotification::dismissed, this, [this, request] {
+        Q_EMIT refused(request, UserCanceled, QStringLiteral("user dismissed the notification"));
+    });
+    agentDebug() << "not started by the user, the keyring locked: asks through a notification first";
+    m_requests->waitForUser(request);
+    notification->post();
+}
+
 bool SecretPrompter::cancel(SecretRequest *request)
 {
     const Shown showing = m_shown.value(request);
@@ -196,6 +224,9 @@ void SecretPrompter::showPrompt(SecretRequest *request, TavroPasswordDialog *dia
     }
     if ((request->flags & WPS_PBC_ACTIVE) && request->settingName == wirelessSecuritySetting) {
         dialog->addNotice(SecretPrompts::wpsNotice());
+    }
+    if (request->keyringLocked && request->unlockTried) {
+        dialog->addNotice(SecretPrompts::lockedKeyringNotice());
     }
     shown(request).dialog = dialog;
     // Shown without a nested event loop: the answer continues the request.

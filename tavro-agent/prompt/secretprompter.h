@@ -44,6 +44,9 @@ public:
     enum class When { AsFlagsSay, AtOnce };
 
     void ask(SecretRequest *request, When when = When::AsFlagsSay);
+    // The request's secret may be in a locked keyring: a notification offers
+    // to unlock it, since the user did not start the request.
+    void offerUnlock(SecretRequest *request);
     // Whatever the request shows comes to nothing. True when it ends later,
     // with ended(), once a VPN plugin's auth dialog has gone.
     bool cancel(SecretRequest *request);
@@ -53,6 +56,8 @@ Q_SIGNALS:
     // the other prompts answer their whole setting.
     void answered(SecretRequest *request, const QStringList &typedKeys);
     void refused(SecretRequest *request, Error error, const QString &explanation);
+    // The user chose to unlock the keyring (or no notification could ask).
+    void unlockChosen(SecretRequest *request);
     // The request ends with its reply as it stands: no prompt fitted, or a
     // cancelled auth dialog has gone.
     void ended(SecretRequest *request);
