@@ -1,0 +1,384 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "prompt/tavropassworddialog.h"
+#include "tavrotestbed.h"
+
+#include <NetworkManagerQt/SecretAgent>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace testbed;
+
+namespace {
+const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
+const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
+const QString psk = QStringLiteral("psk");
+const QString storedPsk = QStringLiteral("made-up-locked-psk");
+const QString typedPsk = QStringLiteral("made-up-typed-psk");
+const QString secretMarker = QStringLiteral("made-up-");
+const QString lockedNotice = QStringLiteral("The keyring stayed locked: enter the password, it is used this time only");
+
+const uint allowInteraction = NetworkManager::SecretAgent::AllowInteraction;
+const uint userRequested = NetworkManager::SecretAgent::UserRequested;
+
+// A WPA-PSK profile whose key is agent-owned.
+NMVariantMapMap pskProfile(const QString &uuid, const QString &id)
+{
+    const QVariantMap security { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") }, { QStringLiteral("psk-flags"), 1u } };
+    return connectionProfile(uuid, id, QStringLiteral("802-11-wireless"), { { QStringLiteral("802-11-wireless"), {} }, { wirelessSecurity, security } });
+}
+
+NMVariantMapMap withPsk(NMVariantMapMap profile, const QString &secret)
+{
+    profile[wirelessSecurity].insert(psk, secret);
+    return profile;
+}
+
+QStringList secretsOf(const QString &uuid)
+{
+    QStringList secrets;
+    const QList<KeyringItem> items = TestKeyring::itemsOf(uuid);
+    for (const KeyringItem &item : items) {
+        secrets.append(item.secret);
+    }
+    return secrets;
+}
+
+QString describe(const AgentReply &reply)
+{
+    return reply.errorName + QLatin1Char(' ') + reply.errorMessage;
+}
+
+// The Secret Service calls seen on the session bus.
+int callsOf(const BusMonitor &monitor, const QString &interface, const QString &member)
+{
+    int count = 0;
+    const QList<BusMessage> messages = monitor.messages();
+    for (const BusMessage &message : messages) {
+        count += message.type == BusMessage::MethodCall && message.interface == interface && message.member == member;
+    }
+    return count;
+}
+
+int unlockCalls(const BusMonitor &monitor)
+{
+    return callsOf(monitor, QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Unlock"));
+}
+
+int promptCalls(const BusMonitor &monitor)
+{
+    return callsOf(monitor, QStringLiteral("org.freedesktop.Secret.Prompt"), QStringLiteral("Prompt"));
+}
+
+QStringList noticesOf(const TavroPasswordDialog *dialog)
+{
+    QStringList texts;
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->isVisibleTo(dialog) && label->text() == lockedNotice) {
+            texts.append(label->text());
+        }
+    }
+    return texts;
+}
+
+QString picturePath(const QString &name)
+{
+    const QString dir = QStringLiteral(TAVRO_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
+}
+} // namespace
+
+// A locked keyring: who may unlock it, and what the user sees.
+class TestLockedKeyring : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void getSecrets_data();
+    void getSecrets();
+    void saveIntoLockedCollection_data();
+    void saveIntoLockedCollection();
+    void deleteWithLockedItems();
+    void promptHoldsOnlyItsConnection();
+
+private:
+    QString trackedUuid();
+
+    std::unique_ptr<RegisteredAgent> m_agent;
+    std::unique_ptr<LogCapture> m_log;
+    QStringList m_uuids;
+};
+
+void TestLockedKeyring::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    m_agent = std::make_unique<RegisteredAgent>();
+    QVERIFY(m_agent->waitForRegistration());
+}
+
+void TestLockedKeyring::cleanupTestCase()
+{
+    m_agent.reset();
+}
+
+void TestLockedKeyring::init()
+{
+    m_log = std::make_unique<LogCapture>();
+}
+
+void TestLockedKeyring::cleanup()
+{
+    const QStringList leaked = m_log->linesContaining(secretMarker);
+    m_log.reset();
+    for (const QString &uuid : qAsConst(m_uuids)) {
+        QVERIFY(TestKeyring::removeItemsOf(uuid));
+    }
+    m_uuids.clear();
+    QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("secrets in the log:\n") + leaked.join(QLatin1Char('\n'))));
+}
+
+QString TestLockedKeyring::trackedUuid()
+{
+    m_uuids.append(newUuid());
+    return m_uuids.constLast();
+}
+
+void TestLockedKeyring::getSecrets_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<int>("prompterAnswer"); // KeyringPrompter::Answer
+    QTest::addColumn<QString>("notification"); // what the user does with it; empty: none shows
+    QTest::addColumn<int>("unlocks"); // Unlock and Prompt calls, one each
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<QString>("answer"); // the psk, or the error's name
+    QTest::addColumn<bool>("lockedAfter");
+
+    const int accept = KeyringPrompter::Accept;
+    const int refuse = KeyringPrompter::Refuse;
+    const QString none;
+    const QString unlock = QStringLiteral("unlock");
+    // flags 0: nothing may ask, the keyring's prompt included.
+    QTest::newRow("flags 0, prompter would accept") << 0u << accept << none << 0 << 0 << QString() << true;
+    QTest::newRow("flags 0, prompter would refuse") << 0u << refuse << none << 0 << 0 << QString() << true;
+    // flags 1: the user did not start it; the notification asks first.
+    QTest::newRow("flags 1, Unlock, accepted") << allowInteraction << accept << unlock << 1 << 0 << storedPsk << false;
+    QTest::newRow("flags 1, Unlock, refused") << allowInteraction << refuse << unlock << 1 << 1 << typedPsk << true;
+    QTest::newRow("flags 1, dismissed") << allowInteraction << accept << QStringLiteral("dismiss") << 0 << 0 << agentErrors + QStringLiteral("UserCanceled")
+                                        << true;
+    // flags 5: the user started it and expects the keyring's window.
+    QTest::newRow("flags 5, accepted") << (allowInteraction | userRequested) << accept << none << 1 << 0 << storedPsk << false;
+    QTest::newRow("flags 5, refused") << (allowInteraction | userRequested) << refuse << none << 1 << 1 << typedPsk << true;
+}
+
+void TestLockedKeyring::getSecrets()
+{
+    QFETCH(uint, flags);
+    QFETCH(int, prompterAnswer);
+    QFETCH(QString, notification);
+    QFETCH(int, unlocks);
+    QFETCH(int, dialogs);
+    QFETCH(QString, answer);
+    QFETCH(bool, lockedAfter);
+
+    const QString uuid = trackedUuid();
+    const NMVariantMapMap profile = pskProfile(uuid, QStringLiteral("Home"));
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    LockedDefaultCollection lock;
+    QVERIFY(lock.locked());
+    KeyringPrompter prompter { KeyringPrompter::Answer(prompterAnswer) };
+    QVERIFY(prompter.isServing());
+    NotificationService notifications;
+    QVERIFY(notifications.isServing());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    QStringList notices;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        notices = noticesOf(dialog.dialog());
+        dialog.dialog()->grab().save(picturePath(QStringLiteral("locked-keyring-prompt.png")));
+        dialog.typePassword(typedPsk);
+        dialog.clickConnect();
+    });
+
+    QElapsedTimer timer;
+    timer.start();
+    const QDBusPendingCall call = m_agent->networkManager().getSecretsAsync(profile, wirelessSecurity, {}, flags);
+    if (!notification.isEmpty()) {
+        QVERIFY(notifications.waitForPosted());
+        const PostedNotification posted = notifications.posted().constFirst();
+        QCOMPARE(posted.summary, QStringLiteral("Wi-Fi network “Home”: the keyring that holds its password is locked"));
+        QCOMPARE(posted.actions.value(1), QStringLiteral("Unlock"));
+        qInfo().noquote() << "notification:" << posted.summary << "|" << posted.body << "|" << posted.actions.join(QLatin1Char(','));
+        // Nothing unlocks before the user says so.
+        QVERIFY(m_agent->networkManager().pingAgent());
+        QCOMPARE(unlockCalls(monitor), 0);
+        if (notification == QLatin1String("unlock")) {
+            notifications.invokeAction(posted.id, QStringLiteral("open-prompt"));
+        } else {
+            notifications.closeByUser(posted.id);
+        }
+    }
+    const AgentReply reply = AgentCaller::waitForReply(call);
+    const qint64 elapsed = timer.elapsed();
+    if (answer.startsWith(agentErrors)) {
+        QCOMPARE(reply.errorName, answer);
+    } else {
+        QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+        QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), answer);
+    }
+    if (notification.isEmpty()) {
+        QCOMPARE(notifications.posted().size(), 0);
+    }
+    QCOMPARE(unlockCalls(monitor), unlocks);
+    QCOMPARE(promptCalls(monitor), unlocks);
+    QCOMPARE(prompter.prompts(), unlocks);
+    QCOMPARE(script.dialogsSeen(), dialogs);
+    QCOMPARE(notices.size(), dialogs);
+    QCOMPARE(lock.isLocked(), lockedAfter);
+    if (flags == 0) {
+        QVERIFY(m_log->contains(QtWarningMsg, QStringLiteral("the keyring is locked")));
+    }
+    if (answer == typedPsk) {
+        QVERIFY(m_log->contains(QtWarningMsg, QStringLiteral("is not kept")));
+    }
+    qInfo().noquote() << QTest::currentDataTag() << ": Unlock" << unlockCalls(monitor) << "Prompt" << promptCalls(monitor) << "notification"
+                      << notifications.posted().size() << "dialogs" << script.dialogsSeen() << "answer"
+                      << (reply.isError() ? reply.errorName : QStringLiteral("psk of %1 characters").arg(answer.size())) << "in" << elapsed
+                      << "ms; locked afterwards" << lock.isLocked();
+    if (lock.isLocked()) {
+        QVERIFY(lock.unlock());
+    }
+    // Whatever happened, the stored key is as it was: a refused unlock keeps
+    // the typed one out of the keyring.
+    QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
+}
+
+void TestLockedKeyring::saveIntoLockedCollection_data()
+{
+    QTest::addColumn<int>("prompterAnswer");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("storedAfter");
+
+    QTest::newRow("unlock accepted: saved") << int(KeyringPrompter::Accept) << QString() << QStringLiteral("made-up-new-psk");
+    QTest::newRow("unlock refused: an error, the old item stays")
+        << int(KeyringPrompter::Refuse) << QStringLiteral("The keyring is locked and was not unlocked: nothing was saved") << storedPsk;
+}
+
+void TestLockedKeyring::saveIntoLockedCollection()
+{
+    QFETCH(int, prompterAnswer);
+    QFETCH(QString, error);
+    QFETCH(QString, storedAfter);
+
+    const QString uuid = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    LockedDefaultCollection lock;
+    QVERIFY(lock.locked());
+    KeyringPrompter prompter { KeyringPrompter::Answer(prompterAnswer) };
+    QVERIFY(prompter.isServing());
+
+    const AgentReply reply = m_agent->networkManager().saveSecrets(withPsk(pskProfile(uuid, QStringLiteral("Home")), QStringLiteral("made-up-new-psk")));
+    QCOMPARE(prompter.prompts(), 1);
+    if (error.isEmpty()) {
+        QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    } else {
+        QCOMPARE(reply.errorName, agentErrors + QStringLiteral("InternalError"));
+        QCOMPARE(reply.errorMessage, error);
+    }
+    if (lock.isLocked()) {
+        QVERIFY(lock.unlock());
+    }
+    QCOMPARE(secretsOf(uuid), QStringList { storedAfter });
+}
+
+void TestLockedKeyring::deleteWithLockedItems()
+{
+    const QString uuid = trackedUuid();
+    const QString other = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    QVERIFY(TestKeyring::storeConnectionSecret(other, wirelessSecurity, psk, QStringLiteral("made-up-other-psk"), QStringLiteral("Other key")));
+    std::optional<LockedDefaultCollection> lock;
+    lock.emplace();
+    QVERIFY(lock->locked());
+    {
+        KeyringPrompter prompter(KeyringPrompter::Refuse);
+        QVERIFY(prompter.isServing());
+        const AgentReply reply = m_agent->networkManager().deleteSecrets(pskProfile(uuid, QStringLiteral("Home")));
+        QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+        QCOMPARE(prompter.prompts(), 1);
+    }
+    QVERIFY(m_log->contains(QtWarningMsg, QStringLiteral("the secrets of deleted connection \"Home\" are removed the next time it is open")));
+    QVERIFY(lock->unlock());
+    lock.reset();
+    QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
+
+    // The next request that finds the keyring open removes them; the other
+    // connection's item stays.
+    const AgentReply served = m_agent->networkManager().getSecrets(pskProfile(other, QStringLiteral("Other")), wirelessSecurity);
+    QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    QTRY_COMPARE(secretsOf(uuid), QStringList());
+    QCOMPARE(secretsOf(other), QStringList { QStringLiteral("made-up-other-psk") });
+}
+
+void TestLockedKeyring::promptHoldsOnlyItsConnection()
+{
+    const QString saved = trackedUuid();
+    const QString read = trackedUuid();
+    // Connection B's item is in a collection of its own, which stays open.
+    PasswordlessCollection open;
+    QVERIFY(TestKeyring::store(
+        { { QStringLiteral("connection-uuid"), read }, { QStringLiteral("setting-name"), wirelessSecurity }, { QStringLiteral("setting-key"), psk } },
+        QStringLiteral("Cafe key"),
+        QStringLiteral("made-up-readable-psk"),
+        TestKeyring::connectionSchema,
+        open.path()));
+    LockedDefaultCollection lock;
+    QVERIFY(lock.locked());
+    KeyringPrompter prompter(KeyringPrompter::Hold);
+    QVERIFY(prompter.isServing());
+
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    const QDBusObjectPath pathA(QStringLiteral("/org/freedesktop/NetworkManager/Settings/21"));
+    const QDBusObjectPath pathB(QStringLiteral("/org/freedesktop/NetworkManager/Settings/22"));
+    const QDBusPendingCall save = networkManager.saveSecretsAsync(withPsk(pskProfile(saved, QStringLiteral("Home")), QStringLiteral("made-up-new-psk")), pathA);
+    QVERIFY(prompter.waitForHeld());
+
+    // Another connection's request is served while the save waits on the
+    // keyring's window; one of the same connection waits behind the save.
+    const QDBusPendingCall sameConnection = networkManager.getSecretsAsync(pskProfile(saved, QStringLiteral("Home")), wirelessSecurity, {}, 0, pathA);
+    QElapsedTimer timer;
+    timer.start();
+    const AgentReply other = networkManager.getSecrets(pskProfile(read, QStringLiteral("Cafe")), wirelessSecurity, {}, 0, pathB);
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(!other.isError(), qPrintable(describe(other)));
+    QCOMPARE(other.secrets.value(wirelessSecurity).value(psk).toString(), QStringLiteral("made-up-readable-psk"));
+    qInfo() << "connection B answered in" << elapsed << "ms while the save of A waits on the keyring's prompt";
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QVERIFY(networkManager.pingAgent());
+    QVERIFY(!save.isFinished());
+    QVERIFY(!sameConnection.isFinished());
+
+    prompter.answerHeld(KeyringPrompter::Accept);
+    const AgentReply saveReply = AgentCaller::waitForReply(save);
+    QVERIFY2(!saveReply.isError(), qPrintable(describe(saveReply)));
+    const AgentReply sameReply = AgentCaller::waitForReply(sameConnection);
+    QVERIFY2(!sameReply.isError(), qPrintable(describe(sameReply)));
+    QCOMPARE(sameReply.secrets.value(wirelessSecurity).value(psk).toString(), QStringLiteral("made-up-new-psk"));
+}
+
+TAVRO_TESTBED_MAIN(TestLockedKeyring)
+#include "tst_lockedkeyring.moc"
