@@ -44,7 +44,8 @@ TavroKeyring::Unlocking LockedKeyring::forSearch(SecretRequest *request, TavroRe
 
 TavroKeyring::Unlocking LockedKeyring::forWrite(SecretRequest *request, TavroRequestQueue *queue)
 {
-    return { true, promptWaits(request, queue) };
+    // One refusal is the user's answer for the whole request.
+    return { !request->storeFailed, promptWaits(request, queue) };
 }
 
 void LockedKeyring::searched(SecretRequest *request, const KeyringSearch &found)
