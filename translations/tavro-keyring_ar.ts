@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>حلقة المفاتيح مقفلة ولم يُفتح قفلها: لم يُحفظ شيء</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>بدأ الاتصال تلقائيًا، وليس بواسطتك. أجب للاتصال، أو تجاهل هذا الإشعار لتركه دون اتصال.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>شبكة Wi-Fi «%1»: حلقة المفاتيح التي تحفظ كلمة مرورها مقفلة</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>الشبكة السلكية «%1»: حلقة المفاتيح التي تحفظ كلمة مرورها مقفلة</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>اتصال VPN «%1»: حلقة المفاتيح التي تحفظ بياناته السرية مقفلة</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>اتصال الشبكة «%1»: حلقة المفاتيح التي تحفظ بياناته السرية مقفلة</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>فتح القفل</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>بدأ الاتصال تلقائيًا، وليس بواسطتك. افتح قفل حلقة المفاتيح للاتصال، أو تجاهل هذا الإشعار لتركه دون اتصال.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,10 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>بقيت حلقة المفاتيح مقفلة: أدخل كلمة المرور، وستُستخدم هذه المرة فقط</translation>
     </message>
 </context>
 <context>

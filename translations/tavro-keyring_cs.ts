@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Klíčenka je zamčená a nebyla odemčena: nic nebylo uloženo</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Připojení bylo spuštěno automaticky, ne vámi. Odpovězte pro připojení, nebo toto oznámení zavřete a připojení se nenaváže.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Síť Wi-Fi „%1“: klíčenka s jejím heslem je zamčená</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Drátová síť „%1“: klíčenka s jejím heslem je zamčená</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN připojení „%1“: klíčenka s jeho tajnými údaji je zamčená</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Síťové připojení „%1“: klíčenka s jeho tajným údajem je zamčená</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odemknout</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Připojení bylo spuštěno automaticky, ne vámi. Odemkněte klíčenku pro připojení, nebo toto oznámení zavřete a připojení se nenaváže.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,10 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Klíčenka zůstala zamčená: zadejte heslo, použije se jen tentokrát</translation>
     </message>
 </context>
 <context>

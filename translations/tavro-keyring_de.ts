@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Der Schlüsselbund ist gesperrt und wurde nicht entsperrt: Nichts wurde gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Die Verbindung wurde automatisch gestartet, nicht von Ihnen. Antworten Sie, um sie herzustellen, oder verwerfen Sie diese Meldung, um nicht zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>WLAN „%1“: Der Schlüsselbund mit seinem Passwort ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Kabelgebundenes Netzwerk „%1“: Der Schlüsselbund mit seinem Passwort ist gesperrt</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN-Verbindung „%1“: Der Schlüsselbund mit ihren Zugangsdaten ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Netzwerkverbindung „%1“: Der Schlüsselbund mit ihren Zugangsdaten ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Die Verbindung wurde automatisch gestartet, nicht von Ihnen. Entsperren Sie den Schlüsselbund, um sie herzustellen, oder verwerfen Sie diese Meldung, um nicht zu verbinden.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,10 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Der Schlüsselbund blieb gesperrt: Geben Sie das Passwort ein, es gilt nur dieses Mal</translation>
     </message>
 </context>
 <context>

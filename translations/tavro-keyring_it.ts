@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Il portachiavi è bloccato e non è stato sbloccato: non è stato salvato nulla</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>La connessione è stata avviata automaticamente, non dall’utente. Rispondere per connettersi, oppure ignorare questo avviso per lasciarla non connessa.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rete Wi-Fi «%1»: il portachiavi che ne contiene la password è bloccato</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rete via cavo «%1»: il portachiavi che ne contiene la password è bloccato</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Connessione VPN «%1»: il portachiavi che ne contiene i segreti è bloccato</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Connessione di rete «%1»: il portachiavi che ne contiene il segreto è bloccato</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>La connessione è stata avviata automaticamente, non dall’utente. Sbloccare il portachiavi per connettersi, oppure ignorare questo avviso per lasciarla non connessa.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,10 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Il portachiavi è rimasto bloccato: inserire la password, verrà usata solo questa volta</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>키 모음이 잠겨 있고 잠금이 해제되지 않았습니다. 아무것도 저장하지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>이 연결은 사용자가 아니라 자동으로 시작되었습니다. 연결하려면 응답하고, 연결하지 않으려면 이 알림을 닫으십시오.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Wi-Fi 네트워크 ‘%1’: 암호를 보관하는 키 모음이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>유선 네트워크 ‘%1’: 암호를 보관하는 키 모음이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN 연결 ‘%1’: 비밀 정보를 보관하는 키 모음이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>네트워크 연결 ‘%1’: 비밀 정보를 보관하는 키 모음이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>잠금 해제</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>이 연결은 사용자가 아니라 자동으로 시작되었습니다. 연결하려면 키 모음의 잠금을 해제하고, 연결하지 않으려면 이 알림을 닫으십시오.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,10 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>키 모음이 잠긴 채로 있습니다. 암호를 입력하십시오. 이번에만 사용됩니다</translation>
     </message>
 </context>
 <context>

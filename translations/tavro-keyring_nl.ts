@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>De sleutelbos is vergrendeld en niet ontgrendeld: er is niets opgeslagen</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>De verbinding is automatisch gestart, niet door u. Antwoord om te verbinden, of sluit deze melding om niet te verbinden.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>WiFi-netwerk ‘%1’: de sleutelbos met het wachtwoord is vergrendeld</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Bekabeld netwerk ‘%1’: de sleutelbos met het wachtwoord is vergrendeld</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN-verbinding ‘%1’: de sleutelbos met de geheimen is vergrendeld</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Netwerkverbinding ‘%1’: de sleutelbos met het geheim is vergrendeld</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Ontgrendelen</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>De verbinding is automatisch gestart, niet door u. Ontgrendel de sleutelbos om te verbinden, of sluit deze melding om niet te verbinden.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,10 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>De sleutelbos is vergrendeld gebleven: voer het wachtwoord in, het wordt alleen deze keer gebruikt</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Baza kluczy jest zablokowana i nie została odblokowana: nic nie zapisano</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Połączenie zostało uruchomione automatycznie, a nie przez użytkownika. Należy odpowiedzieć, aby połączyć, lub odrzucić to powiadomienie, aby pozostać bez połączenia.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Sieć Wi-Fi „%1”: baza kluczy z jej hasłem jest zablokowana</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Sieć przewodowa „%1”: baza kluczy z jej hasłem jest zablokowana</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Połączenie VPN „%1”: baza kluczy z jego danymi uwierzytelniającymi jest zablokowana</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Połączenie sieciowe „%1”: baza kluczy z jego danymi uwierzytelniającymi jest zablokowana</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odblokuj</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Połączenie zostało uruchomione automatycznie, a nie przez użytkownika. Należy odblokować bazę kluczy, aby połączyć, lub odrzucić to powiadomienie, aby pozostać bez połączenia.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,10 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Baza kluczy pozostała zablokowana: należy wpisać hasło, zostanie użyte tylko tym razem</translation>
     </message>
 </context>
 <context>

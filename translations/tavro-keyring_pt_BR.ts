@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>O chaveiro está bloqueado e não foi desbloqueado: nada foi salvo</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>A conexão foi iniciada automaticamente, não por você. Responda para conectar ou descarte esta notificação para deixá-la desconectada.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rede Wi-Fi “%1”: o chaveiro que guarda a senha dela está bloqueado</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rede cabeada “%1”: o chaveiro que guarda a senha dela está bloqueado</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Conexão VPN “%1”: o chaveiro que guarda os segredos dela está bloqueado</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Conexão de rede “%1”: o chaveiro que guarda o segredo dela está bloqueado</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>A conexão foi iniciada automaticamente, não por você. Desbloqueie o chaveiro para conectar ou descarte esta notificação para deixá-la desconectada.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,10 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>O chaveiro continuou bloqueado: digite a senha, ela será usada só desta vez</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>В&apos;язка ключів заблокована і не була розблокована: нічого не збережено</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>З&apos;єднання було запущено автоматично, а не вами. Дайте відповідь, щоб з&apos;єднатися, або закрийте це сповіщення, щоб не з&apos;єднуватися.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Мережа Wi-Fi «%1»: в&apos;язка ключів із її паролем заблокована</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Дротова мережа «%1»: в&apos;язка ключів із її паролем заблокована</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>З&apos;єднання VPN «%1»: в&apos;язка ключів із його секретами заблокована</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Мережеве з&apos;єднання «%1»: в&apos;язка ключів із його секретом заблокована</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Розблокувати</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>З&apos;єднання було запущено автоматично, а не вами. Розблокуйте в&apos;язку ключів, щоб з&apos;єднатися, або закрийте це сповіщення, щоб не з&apos;єднуватися.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,10 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>В&apos;язка ключів лишилася заблокованою: введіть пароль, його буде використано лише цього разу</translation>
     </message>
 </context>
 <context>
