@@ -9,6 +9,7 @@
 #include "lockedkeyring.h"
 #include "networkmanager/agentregistrar.h"
 #include "networkmanager/networkmanagerwatcher.h"
+#include "pendingstores.h"
 #include "prompt/secretprompter.h"
 #include "settings/connectiondump.h"
 #include "settings/settingvalues.h"
@@ -48,12 +49,6 @@ std::optional<uint> flagsOf(const QVariantMap &setting, const QString &key)
 QString networkSecretLabel(const QString &connectId, const QString &settingName, const QString &secretKey)
 {
     return QStringLiteral("Network secret for ") + connectId + QLatin1Char('/') + settingName + QLatin1Char('/') + secretKey;
-}
-
-// A save whose store reported success yet left no item is no success.
-QString noItemText(const QString &settingName, const QString &settingKey)
-{
-    return QStringLiteral("the keyring kept no item for ") + settingName + QLatin1Char('/') + settingKey;
 }
 
 } // namespace
@@ -303,7 +298,7 @@ void TavroSecretAgent::saveSecrets(SecretRequest *request)
             }
             for (const QString &path : missing) {
                 const KeyringItemId id = alive->written.value(path);
-                const QString text = noItemText(id.first, id.second);
+                const QString text = PendingStores::noItemText(id.first, id.second);
                 agentWarning() << text;
                 replyError(alive, InternalError, text);
             }
@@ -342,54 +337,16 @@ void TavroSecretAgent::saveOneSecret(
 
 void TavroSecretAgent::storePending(SecretRequest *request, Continuation then)
 {
-    if (request->pendingStores.isEmpty()) {
-        then();
-        return;
-    }
-    const PendingStore item = request->pendingStores.takeFirst();
     // A save answers a failed store with an error; a prompt's answer goes to
     // NetworkManager all the same, since the connection needs it more than
     // the keyring does.
-    const auto failed = [this, request](const QString &text) {
-        request->storeFailed = true;
-        if (request->kind == SecretRequest::SaveSecrets) {
-            replyError(request, InternalError, text);
+    const auto failed = [this](SecretRequest *failing, const QString &text) {
+        failing->storeFailed = true;
+        if (failing->kind == SecretRequest::SaveSecrets) {
+            replyError(failing, InternalError, text);
         }
     };
-    const QPointer<SecretRequest> alive(request);
-    const bool started = TavroKeyring::store(item.uuid,
-                                             item.settingName,
-                                             item.settingKey,
-                                             item.label,
-                                             item.secret,
-                                             LockedKeyring::forWrite(request, m_requests),
-                                             request->cancellable(),
-                                             [this, alive, item, failed, then](const QString &path, const QString &error, bool locked) {
-                                                 if (!alive) {
-                                                     return;
-                                                 }
-                                                 if (!path.isEmpty()) {
-                                                     alive->written.insert(path, { item.settingName, item.settingKey });
-                                                 } else {
-                                                     agentWarning() << "save secret failed";
-                                                     // Without an error the provider made no item all the same.
-                                                     QString text = error.isEmpty()
-                                                         ? noItemText(item.settingName, item.settingKey)
-                                                         : QStringLiteral("secret password storev error msg: (") + error + QLatin1Char(')');
-                                                     agentWarning() << text;
-                                                     if (locked) {
-                                                         text = LockedKeyring::saveError();
-                                                     }
-                                                     failed(text);
-                                                 }
-                                                 storePending(alive, then);
-                                             });
-    if (!started) {
-        const QString text = QStringLiteral("create secret attri failed");
-        agentWarning() << text;
-        failed(text);
-        storePending(request, then);
-    }
+    PendingStores::run(request, m_requests, failed, then);
 }
 
 // ---------------------------------------------------------------------------

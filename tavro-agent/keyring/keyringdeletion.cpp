@@ -9,15 +9,16 @@
 #include "keyring/keyringservice.h"
 #include "keyring/keyringunlock.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-// The connections whose locked items are still to go.
-QSet<QString> s_left;
+// The connections whose locked items are still to go, with the attributes
+// that find them.
+QHash<QString, std::shared_ptr<GHashTable>> s_left;
 bool s_retrying = false;
 
 // One connection's deletion: SearchItems, one deletion per item, unlocked
@@ -147,7 +148,7 @@ private:
     {
         const bool left = !m_locked.empty();
         if (left) {
-            s_left.insert(m_uuid);
+            s_left.insert(m_uuid, std::shared_ptr<GHashTable>(g_hash_table_ref(m_attributes.get()), g_hash_table_unref));
         } else if (m_error.isEmpty()) {
             s_left.remove(m_uuid);
         }
@@ -184,10 +185,12 @@ void KeyringDeletion::retryLeft()
         return;
     }
     s_retrying = true;
-    const QSet<QString> left = s_left;
+    const QHash<QString, std::shared_ptr<GHashTable>> left = s_left;
     auto pending = std::make_shared<int>(left.size());
-    for (const QString &uuid : left) {
-        TavroKeyring::clear(uuid, {}, nullptr, [uuid, pending](const QString &, bool locked) {
+    for (auto it = left.cbegin(); it != left.cend(); ++it) {
+        const QString uuid = it.key();
+        AttributesPtr attributes(g_hash_table_ref(it.value().get()));
+        start(uuid, std::move(attributes), {}, nullptr, [uuid, pending](const QString &, bool locked) {
             if (!locked) {
                 agentDebug() << "the locked items of deleted connection" << uuid << "are gone now";
             }

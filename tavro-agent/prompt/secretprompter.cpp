@@ -122,53 +122,40 @@ void SecretPrompter::ask(SecretRequest *request, When when)
         return;
     }
     const NotificationText text = SecretNotification::textFor(notificationKind(request->connection), connectionText(request->connection, QStringLiteral("id")));
-    // A child of the request: it is withdrawn when the request goes.
-    auto *notification = new SecretNotification(text, request);
-    shown(request).notification = notification;
-    const auto openPrompt = [this, request, notification] {
-        notification->deleteLater();
-        m_requests->waitForPrompt(request);
-    };
-    connect(notification, &SecretNotification::opened, this, [openPrompt] {
-        agentDebug() << "the notification opens the prompt";
-        openPrompt();
-    });
-    connect(notification, &SecretNotification::unavailable, this, [openPrompt] {
-        agentDebug() << "no notification service that shows actions: the prompt opens at once";
-        openPrompt();
-    });
-    connect(notification, &SecretNotification::dismissed, this, [this, request] {
-        Q_EMIT refused(request, UserCanceled, QStringLiteral("user dismissed the notification"));
-    });
     agentDebug() << "not started by the user: asks through a notification first";
-    m_requests->waitForUser(request);
-    notification->post();
+    notifyFirst(request, text, { "opens the prompt", "the prompt opens at once" }, [this, request] { m_requests->waitForPrompt(request); });
 }
 
 void SecretPrompter::offerUnlock(SecretRequest *request)
 {
     const NotificationText text =
         SecretNotification::lockedTextFor(notificationKind(request->connection), connectionText(request->connection, QStringLiteral("id")));
+    agentDebug() << "not started by the user, the keyring locked: asks through a notification first";
+    // Without a notification the keyring's own prompt opens, as our prompt
+    // would without one.
+    notifyFirst(request, text, { "unlocks the keyring", "the keyring is unlocked at once" }, [this, request] { Q_EMIT unlockChosen(request); });
+}
+
+void SecretPrompter::notifyFirst(SecretRequest *request, const NotificationText &text, const Outcome &outcome, const Continuation &chosen)
+{
+    // A child of the request: it is withdrawn when the request goes.
     auto *notification = new SecretNotification(text, request);
     shown(request).notification = notification;
-    // Without a notification the keyring's own prompt opens, as the
-    // dialog would without one.
-    const auto unlock = [this, request, notification] {
+    const auto take = [notification, chosen] {
         notification->deleteLater();
-        Q_EMIT unlockChosen(request);
+        chosen();
     };
-    connect(notification, &SecretNotification::opened, this, [unlock] {
-        agentDebug() << "the notification unlocks the keyring";
-        unlock();
+    connect(notification, &SecretNotification::opened, this, [take, outcome] {
+        agentDebug() << "the notification" << outcome.chosen;
+        take();
     });
-    connect(notification, &SecretNotification::unavailable, this, [unlock] {
-        agentDebug() << "no notification service that shows actions: the keyring is unlocked at once";
-        unlock();
+    connect(notification, &SecretNotification::unavailable, this, [take, outcome] {
+        agentDebug() << "no notification service that shows actions:" << outcome.withoutService;
+        take();
     });
     connect(notification, &SecretNotification::dismissed, this, [this, request] {
         Q_EMIT refused(request, UserCanceled, QStringLiteral("user dismissed the notification"));
     });
-    agentDebug() << "not started by the user, the keyring locked: asks through a notification first";
     m_requests->waitForUser(request);
     notification->post();
 }

@@ -17,6 +17,7 @@
 #include <functional>
 
 class SecretNotification;
+struct NotificationText;
 class SecretRequest;
 class TavroPasswordDialog;
 class TavroRequestQueue;
@@ -66,6 +67,17 @@ private:
     using Continuation = std::function<void()>;
 
     void askForSecret(SecretRequest *request);
+
+    // What the log says when the user takes the notification's action, and
+    // when no service can show it.
+    struct Outcome
+    {
+        const char *chosen;
+        const char *withoutService;
+    };
+    // Asks through a notification first, holding neither the keyring nor
+    // the prompt; `chosen` runs on its action, or when none can show.
+    void notifyFirst(SecretRequest *request, const NotificationText &text, const Outcome &outcome, const Continuation &chosen);
 
     // What shows a request, while it shows. The request does not know: it
     // sits below every kind of prompt.
