@@ -126,11 +126,21 @@ private:
         search->m_service.reset(SECRET_SERVICE(g_object_ref(service)));
         KeyringItemCache::watch(search->connection());
         search->m_generation = KeyringItemCache::generation();
+        searchItems(search);
+        if (std::optional<KeyringItemCache::Paths> paths = KeyringItemCache::find(search->m_setting)) {
+            search->m_guess.paths = std::move(*paths);
+            search->m_guessState = Guess::Reading;
+            read(search, true);
+        }
+    }
+
+    static void searchItems(const std::shared_ptr<Search> &search)
+    {
         // SearchItems straight on libsecret's connection: its own search call
         // wraps the same call in a task and a proxy call of its own.
         g_dbus_connection_call(search->connection(),
                                search->serviceName(),
-                               g_dbus_proxy_get_object_path(G_DBUS_PROXY(service)),
+                               g_dbus_proxy_get_object_path(G_DBUS_PROXY(search->m_service.get())),
                                "org.freedesktop.Secret.Service",
                                "SearchItems",
                                g_variant_new("(@a{ss})", attributesVariant(search->m_attributes.get())),
@@ -140,11 +150,6 @@ private:
                                search->m_cancellable.get(),
                                pathsFound,
                                hand(search));
-        if (std::optional<KeyringItemCache::Paths> paths = KeyringItemCache::find(search->m_setting)) {
-            search->m_guess.paths = std::move(*paths);
-            search->m_guessState = Guess::Reading;
-            read(search, true);
-        }
     }
 
     static void pathsFound(GObject *source, GAsyncResult *result, gpointer data)
@@ -170,6 +175,20 @@ private:
             search->m_read.paths.emplace_back(*path);
         }
         const bool anyLocked = locked && *locked;
+        // Some providers (KeePassXC) show none of a locked collection's
+        // items: an empty answer asks the collection itself, once.
+        if (search->m_read.paths.empty() && !anyLocked && !search->m_collectionChecked) {
+            search->m_collectionChecked = true;
+            if (search->m_guessState != Guess::None) {
+                search->dropGuess();
+            }
+            const std::shared_ptr<Search> &again = call.search;
+            KeyringUnlock::defaultCollection(search->m_service.get(),
+                                             search->m_cancellable.get(),
+                                             search->m_unlocking,
+                                             [again](KeyringUnlock::CollectionState state) { collectionSettled(again, state); });
+            return;
+        }
         if (search->m_guessState != Guess::None) {
             // A change signalled before this answer may have been made
             // between the calls: only a reading without one counts.
@@ -203,6 +222,22 @@ private:
                              search->m_cancellable.get(),
                              search->m_unlocking.waits,
                              [again](const std::vector<QByteArray> &unlocked) { lockedOnesUnlocked(again, unlocked); });
+    }
+
+    static void collectionSettled(const std::shared_ptr<Search> &search, KeyringUnlock::CollectionState state)
+    {
+        switch (state) {
+        case KeyringUnlock::CollectionState::Open:
+            search->finish();
+            break;
+        case KeyringUnlock::CollectionState::Unlocked:
+            searchItems(search);
+            break;
+        case KeyringUnlock::CollectionState::Locked:
+            search->m_lockedLeft = true;
+            search->finish();
+            break;
+        }
     }
 
     void dropGuess()
@@ -446,6 +481,7 @@ private:
     Reading m_read; // the items the search found
     std::vector<QByteArray> m_locked;
     bool m_lockedLeft = false; // some item stayed locked
+    bool m_collectionChecked = false; // after an empty answer
     int m_renewals = 0; // sessions opened anew for this search
     Reading m_guess; // the items the cache knew
     Guess m_guessState = Guess::None;

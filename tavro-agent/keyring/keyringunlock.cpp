@@ -69,7 +69,85 @@ void unlockAnswered(GObject *source, GAsyncResult *result, gpointer data)
     secret_service_prompt_at_dbus_path(service, prompt, G_VARIANT_TYPE("ao"), cancellable, prompted, unlock.release());
 }
 
+// The default collection's lock, read and settled.
+struct Collection
+{
+    GObjectPtr<SecretService> service;
+    GObjectPtr<GCancellable> cancellable;
+    TavroKeyring::Unlocking unlocking;
+    KeyringUnlock::CollectionDone done;
+};
+
+void aliasRead(GObject *, GAsyncResult *result, gpointer data)
+{
+    std::unique_ptr<Collection> collection(static_cast<Collection *>(data));
+    g_autoptr(GError) error = nullptr;
+    g_autofree gchar *path = secret_service_read_alias_dbus_path_finish(collection->service.get(), result, &error);
+    if (isCancelled(error, collection->cancellable.get())) {
+        return;
+    }
+    if (!path) {
+        collection->done(KeyringUnlock::CollectionState::Locked);
+        return;
+    }
+    const QByteArray unlocking(path);
+    const KeyringUnlock::CollectionDone done = collection->done;
+    KeyringUnlock::start(collection->service.get(),
+                         { unlocking },
+                         collection->cancellable.get(),
+                         collection->unlocking.waits,
+                         [done, unlocking](const std::vector<QByteArray> &unlocked) {
+                             done(KeyringUnlock::covers(unlocked, unlocking) ? KeyringUnlock::CollectionState::Unlocked
+                                                                             : KeyringUnlock::CollectionState::Locked);
+                         });
+}
+
+void lockRead(GObject *source, GAsyncResult *result, gpointer data)
+{
+    std::unique_ptr<Collection> collection(static_cast<Collection *>(data));
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+    if (isCancelled(error, collection->cancellable.get())) {
+        return;
+    }
+    g_autoptr(GVariant) locked = nullptr;
+    if (reply) {
+        g_variant_get(reply, "(v)", &locked);
+    }
+    // No default collection, or no answer: the caller's next call tells.
+    if (!locked || !g_variant_is_of_type(locked, G_VARIANT_TYPE_BOOLEAN) || !g_variant_get_boolean(locked)) {
+        collection->done(KeyringUnlock::CollectionState::Open);
+        return;
+    }
+    if (!collection->unlocking.allowed) {
+        collection->done(KeyringUnlock::CollectionState::Locked);
+        return;
+    }
+    SecretService *service = collection->service.get();
+    GCancellable *cancellable = collection->cancellable.get();
+    // Unlock takes the collection's own path, not its alias.
+    secret_service_read_alias_dbus_path(service, "default", cancellable, aliasRead, collection.release());
+}
+
 } // namespace
+
+void KeyringUnlock::defaultCollection(SecretService *service, GCancellable *cancellable, const TavroKeyring::Unlocking &unlocking, CollectionDone done)
+{
+    auto *collection =
+        new Collection { GObjectPtr<SecretService>(SECRET_SERVICE(g_object_ref(service))), holdCancellable(cancellable), unlocking, std::move(done) };
+    g_dbus_connection_call(g_dbus_proxy_get_connection(G_DBUS_PROXY(service)),
+                           g_dbus_proxy_get_name(G_DBUS_PROXY(service)),
+                           "/org/freedesktop/secrets/aliases/default",
+                           "org.freedesktop.DBus.Properties",
+                           "Get",
+                           g_variant_new("(ss)", "org.freedesktop.Secret.Collection", "Locked"),
+                           G_VARIANT_TYPE("(v)"),
+                           G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                           -1,
+                           cancellable,
+                           lockRead,
+                           collection);
+}
 
 void KeyringUnlock::start(
     SecretService *service, const std::vector<QByteArray> &paths, GCancellable *cancellable, const TavroKeyring::PromptWaits &waits, Done done)

@@ -24,6 +24,19 @@ using Done = std::function<void(const std::vector<QByteArray> &unlocked)>;
 // user; a cancelled unlock calls neither it nor `done` again.
 void start(SecretService *service, const std::vector<QByteArray> &paths, GCancellable *cancellable, const TavroKeyring::PromptWaits &waits, Done done);
 
+// What became of the default collection's lock.
+enum class CollectionState {
+    Open, // it was not locked, or there is none
+    Unlocked, // it was locked, and is unlocked now
+    Locked, // it stays locked: no leave to unlock, or the unlock was refused
+};
+using CollectionDone = std::function<void(CollectionState state)>;
+
+// Whether the default collection is locked; unlocks it when `unlocking`
+// allows it. Some providers (KeePassXC with its database locked) show no
+// locked items at all: only the collection tells.
+void defaultCollection(SecretService *service, GCancellable *cancellable, const TavroKeyring::Unlocking &unlocking, CollectionDone done);
+
 // Whether `path` (an item) is among `unlocked` or in a collection there: a
 // service may unlock the whole collection for an item.
 bool covers(const std::vector<QByteArray> &unlocked, const QByteArray &path);

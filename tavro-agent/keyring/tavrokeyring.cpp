@@ -132,68 +132,12 @@ private:
         // A store into a locked collection fails, or waits on the keyring's
         // own prompt inside CreateItem, unseen: the lock is settled first.
         GCancellable *cancellable = store->m_cancellable.get();
-        g_dbus_connection_call(g_dbus_proxy_get_connection(G_DBUS_PROXY(service)),
-                               g_dbus_proxy_get_name(G_DBUS_PROXY(service)),
-                               defaultCollection,
-                               "org.freedesktop.DBus.Properties",
-                               "Get",
-                               g_variant_new("(ss)", "org.freedesktop.Secret.Collection", "Locked"),
-                               G_VARIANT_TYPE("(v)"),
-                               G_DBUS_CALL_FLAGS_NO_AUTO_START,
-                               -1,
-                               cancellable,
-                               lockRead,
-                               store.release());
-    }
-
-    static void lockRead(GObject *source, GAsyncResult *result, gpointer data)
-    {
-        std::unique_ptr<Store> store(static_cast<Store *>(data));
-        g_autoptr(GError) error = nullptr;
-        g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-        if (store->cancelled(error)) {
-            return;
-        }
-        g_autoptr(GVariant) locked = nullptr;
-        if (reply) {
-            g_variant_get(reply, "(v)", &locked);
-        }
-        // No default collection yet, or no answer: CreateItem tells.
-        if (!locked || !g_variant_is_of_type(locked, G_VARIANT_TYPE_BOOLEAN) || !g_variant_get_boolean(locked)) {
-            createItem(std::move(store), defaultCollection);
-            return;
-        }
-        if (!store->m_unlocking.allowed) {
-            store->m_done(QString(), QStringLiteral("the keyring is locked"), true);
-            return;
-        }
-        SecretService *service = store->m_service.get();
-        GCancellable *cancellable = store->m_cancellable.get();
-        // Unlock takes the collection's own path, not its alias.
-        secret_service_read_alias_dbus_path(service, "default", cancellable, aliasRead, store.release());
-    }
-
-    static void aliasRead(GObject *, GAsyncResult *result, gpointer data)
-    {
-        std::unique_ptr<Store> store(static_cast<Store *>(data));
-        g_autoptr(GError) error = nullptr;
-        g_autofree gchar *path = secret_service_read_alias_dbus_path_finish(store->m_service.get(), result, &error);
-        if (store->cancelled(error)) {
-            return;
-        }
-        if (!path) {
-            createItem(std::move(store), defaultCollection);
-            return;
-        }
-        SecretService *service = store->m_service.get();
-        GCancellable *cancellable = store->m_cancellable.get();
-        const TavroKeyring::PromptWaits waits = store->m_unlocking.waits;
-        const QByteArray collection(path);
+        const TavroKeyring::Unlocking unlocking = store->m_unlocking;
         // Shared, so that a cancelled unlock, which never calls back, still frees it.
         auto held = std::make_shared<std::unique_ptr<Store>>(std::move(store));
-        KeyringUnlock::start(service, { collection }, cancellable, waits, [held, collection](const std::vector<QByteArray> &unlocked) {
+        KeyringUnlock::defaultCollection(service, cancellable, unlocking, [held](KeyringUnlock::CollectionState state) {
             std::unique_ptr<Store> store = std::move(*held);
-            if (!KeyringUnlock::covers(unlocked, collection)) {
+            if (state == KeyringUnlock::CollectionState::Locked) {
                 store->m_done(QString(), QStringLiteral("the keyring is locked, and it was not unlocked"), true);
                 return;
             }

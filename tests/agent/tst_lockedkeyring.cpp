@@ -7,6 +7,8 @@
 
 #include <NetworkManagerQt/SecretAgent>
 
+#include <QDBusInterface>
+#include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -91,6 +93,82 @@ QStringList noticesOf(const TavroPasswordDialog *dialog)
     return texts;
 }
 
+// KeePassXC's database, locked through its main window's own D-Bus calls, and
+// opened again with the test bed's password when this goes. Its unlock window
+// is closed by dismissing the prompt that shows it: the test bed runs
+// KeePassXC off screen, where nobody could click.
+class LockedKeePassXc
+{
+public:
+    LockedKeePassXc() { m_locked = window().call(QStringLiteral("lockAllDatabases")).type() == QDBusMessage::ReplyMessage && QTest::qWaitFor(isLocked, 10000); }
+    ~LockedKeePassXc()
+    {
+        const QString database = QDir(QString::fromLocal8Bit(qgetenv("HOME"))).absoluteFilePath(QStringLiteral("../keepassxc.kdbx"));
+        window().call(QStringLiteral("openDatabase"), database, QStringLiteral("made-up-testbed-password"));
+        if (!QTest::qWaitFor([this] { return !isLocked(); }, 10000)) {
+            qCritical("KeePassXC's database stays locked: later tests of this run will fail");
+        }
+    }
+    LockedKeePassXc(const LockedKeePassXc &) = delete;
+    LockedKeePassXc &operator=(const LockedKeePassXc &) = delete;
+
+    bool locked() const { return m_locked; }
+
+    static bool isLocked()
+    {
+        QDBusMessage alias = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+                                                            QStringLiteral("/org/freedesktop/secrets"),
+                                                            QStringLiteral("org.freedesktop.Secret.Service"),
+                                                            QStringLiteral("ReadAlias"));
+        alias << QStringLiteral("default");
+        const QDBusReply<QDBusObjectPath> collection = QDBusConnection::sessionBus().call(alias);
+        if (!collection.isValid()) {
+            return false;
+        }
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.secrets"), collection.value().path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+        const QDBusReply<QDBusVariant> locked = QDBusConnection::sessionBus().call(get);
+        return locked.isValid() && locked.value().variant().toBool();
+    }
+
+    // Closes the unlock window that a Prompt call on the bus has opened.
+    static bool closeUnlockWindow(const BusMonitor &monitor)
+    {
+        QString prompt;
+        const bool seen = QTest::qWaitFor(
+            [&] {
+                const QList<BusMessage> messages = monitor.messages();
+                for (const BusMessage &message : messages) {
+                    if (message.type == BusMessage::MethodCall && message.interface == QLatin1String("org.freedesktop.Secret.Prompt") &&
+                        message.member == QLatin1String("Prompt")) {
+                        prompt = message.path;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000);
+        if (!seen) {
+            return false;
+        }
+        const QDBusMessage dismiss = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.secrets"), prompt, QStringLiteral("org.freedesktop.Secret.Prompt"), QStringLiteral("Dismiss"));
+        return QDBusConnection::sessionBus().call(dismiss).type() == QDBusMessage::ReplyMessage;
+    }
+
+private:
+    static QDBusInterface window()
+    {
+        return QDBusInterface(QStringLiteral("org.keepassxc.KeePassXC.MainWindow"),
+                              QStringLiteral("/keepassxc"),
+                              QStringLiteral("org.keepassxc.KeePassXC.MainWindow"),
+                              QDBusConnection::sessionBus());
+    }
+
+    bool m_locked = false;
+};
+
 QString picturePath(const QString &name)
 {
     const QString dir = QStringLiteral(TAVRO_SCREENSHOT_DIR);
@@ -111,6 +189,8 @@ private Q_SLOTS:
 
     void getSecrets_data();
     void getSecrets();
+    void getSecretsKeePassXc_data();
+    void getSecretsKeePassXc();
     void saveIntoLockedCollection_data();
     void saveIntoLockedCollection();
     void deleteWithLockedItems();
@@ -122,6 +202,7 @@ private:
     std::unique_ptr<RegisteredAgent> m_agent;
     std::unique_ptr<LogCapture> m_log;
     QStringList m_uuids;
+    std::unique_ptr<LockedKeePassXc> m_keePassXcLock;
 };
 
 void TestLockedKeyring::initTestCase()
@@ -133,6 +214,7 @@ void TestLockedKeyring::initTestCase()
 
 void TestLockedKeyring::cleanupTestCase()
 {
+    m_keePassXcLock.reset();
     m_agent.reset();
 }
 
@@ -194,6 +276,9 @@ void TestLockedKeyring::getSecrets()
     QFETCH(int, dialogs);
     QFETCH(QString, answer);
     QFETCH(bool, lockedAfter);
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
 
     const QString uuid = trackedUuid();
     const NMVariantMapMap profile = pskProfile(uuid, QStringLiteral("Home"));
@@ -267,6 +352,94 @@ void TestLockedKeyring::getSecrets()
     QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
 }
 
+void TestLockedKeyring::getSecretsKeePassXc_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<QString>("notification"); // what the user does with it; empty: none shows
+    QTest::addColumn<int>("unlocks"); // Unlock and Prompt calls, one each; each window is closed
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<QString>("answer");
+
+    const QString none;
+    const QString unlock = QStringLiteral("unlock");
+    QTest::newRow("flags 0") << 0u << none << 0 << 0 << QString();
+    QTest::newRow("flags 1, Unlock, window closed") << allowInteraction << unlock << 1 << 1 << typedPsk;
+    QTest::newRow("flags 1, dismissed") << allowInteraction << QStringLiteral("dismiss") << 0 << 0 << agentErrors + QStringLiteral("UserCanceled");
+    QTest::newRow("flags 5, window closed") << (allowInteraction | userRequested) << none << 1 << 1 << typedPsk;
+}
+
+// KeePassXC's unlock window cannot be answered "unlocked" off screen: an
+// unlock through its main window's openDatabase leaves the pending prompt
+// waiting for good. The window closed is the refusal.
+void TestLockedKeyring::getSecretsKeePassXc()
+{
+    QFETCH(uint, flags);
+    QFETCH(QString, notification);
+    QFETCH(int, unlocks);
+    QFETCH(int, dialogs);
+    QFETCH(QString, answer);
+    if (keyringProvider() != KeyringProvider::KeePassXC) {
+        QSKIP("KeePassXC's own: its database locked, its unlock window");
+    }
+
+    // Locked once for every row: KeePassXC 2.7.4 does not lock again after
+    // an unlock through openDatabase that followed a closed unlock window.
+    // Nothing is stored for these rows, since nothing could remove it.
+    if (!m_keePassXcLock) {
+        m_keePassXcLock = std::make_unique<LockedKeePassXc>();
+    }
+    QVERIFY(m_keePassXcLock->locked());
+    const QString uuid = newUuid();
+    NotificationService notifications;
+    QVERIFY(notifications.isServing());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    QStringList notices;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        notices = noticesOf(dialog.dialog());
+        dialog.typePassword(typedPsk);
+        dialog.clickConnect();
+    });
+
+    const QDBusPendingCall call = m_agent->networkManager().getSecretsAsync(pskProfile(uuid, QStringLiteral("Home")), wirelessSecurity, {}, flags);
+    if (!notification.isEmpty()) {
+        QVERIFY(notifications.waitForPosted());
+        const PostedNotification posted = notifications.posted().constFirst();
+        QCOMPARE(posted.summary, QStringLiteral("Wi-Fi network “Home”: the keyring that holds its password is locked"));
+        QVERIFY(m_agent->networkManager().pingAgent());
+        QCOMPARE(unlockCalls(monitor), 0);
+        if (notification == QLatin1String("unlock")) {
+            notifications.invokeAction(posted.id, QStringLiteral("open-prompt"));
+        } else {
+            notifications.closeByUser(posted.id);
+        }
+    }
+    if (unlocks > 0) {
+        QVERIFY(LockedKeePassXc::closeUnlockWindow(monitor));
+    }
+    const AgentReply reply = AgentCaller::waitForReply(call);
+    if (answer.startsWith(agentErrors)) {
+        QCOMPARE(reply.errorName, answer);
+    } else {
+        QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+        QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), answer);
+    }
+    if (notification.isEmpty()) {
+        QCOMPARE(notifications.posted().size(), 0);
+    }
+    QCOMPARE(unlockCalls(monitor), unlocks);
+    QCOMPARE(promptCalls(monitor), unlocks);
+    QCOMPARE(script.dialogsSeen(), dialogs);
+    QCOMPARE(notices.size(), dialogs);
+    const bool lockedAfter = LockedKeePassXc::isLocked();
+    qInfo().noquote() << QTest::currentDataTag() << ": Unlock" << unlockCalls(monitor) << "Prompt" << promptCalls(monitor) << "notification"
+                      << notifications.posted().size() << "dialogs" << script.dialogsSeen() << "answer"
+                      << (reply.isError() ? reply.errorName : QStringLiteral("psk of %1 characters").arg(answer.size())) << "; locked afterwards"
+                      << lockedAfter;
+    QVERIFY(lockedAfter);
+    QCOMPARE(secretsOf(uuid), QStringList());
+}
+
 void TestLockedKeyring::saveIntoLockedCollection_data()
 {
     QTest::addColumn<int>("prompterAnswer");
@@ -283,6 +456,9 @@ void TestLockedKeyring::saveIntoLockedCollection()
     QFETCH(int, prompterAnswer);
     QFETCH(QString, error);
     QFETCH(QString, storedAfter);
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
 
     const QString uuid = trackedUuid();
     QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
@@ -307,6 +483,9 @@ void TestLockedKeyring::saveIntoLockedCollection()
 
 void TestLockedKeyring::deleteWithLockedItems()
 {
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
     const QString uuid = trackedUuid();
     const QString other = trackedUuid();
     QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
@@ -336,6 +515,9 @@ void TestLockedKeyring::deleteWithLockedItems()
 
 void TestLockedKeyring::promptHoldsOnlyItsConnection()
 {
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
     const QString saved = trackedUuid();
     const QString read = trackedUuid();
     // Connection B's item is in a collection of its own, which stays open.
