@@ -224,15 +224,10 @@ void TestProviderStates::unlockPromptHoldsOnlyItsConnection()
     QDBusInterface window = keePassXcWindow();
     QVERIFY(window.call(QStringLiteral("lockAllDatabases")).type() == QDBusMessage::ReplyMessage);
 
-    // Nothing is found in a locked database: the user is asked, and the
-    // typed key's store waits on KeePassXC's unlock window.
+    // The locked database may hold the key: with no notification service to
+    // offer the unlock, KeePassXC's unlock window opens at once, and waits.
     const QString uuid = newUuid();
     const QDBusPendingCall held = m_agent->networkManager().getSecretsAsync(wifiProfile(uuid), wirelessSecurity, {}, allowInteraction);
-    TavroPasswordDialog *dialog = PasswordDialogDriver::waitForActiveDialog();
-    QVERIFY(dialog);
-    PasswordDialogDriver driver(dialog);
-    driver.typePassword(QStringLiteral("made-up-held-psk"));
-    driver.clickConnect();
     QCOMPARE(AgentCaller::waitForReply(held, 1000).errorName, QStringLiteral("testbed.Timeout"));
 
     // Another connection's request is served meanwhile, from what is open.
@@ -240,7 +235,7 @@ void TestProviderStates::unlockPromptHoldsOnlyItsConnection()
     QElapsedTimer timer;
     timer.start();
     const AgentReply served = m_agent->networkManager().getSecrets(wifiProfile(newUuid()), wirelessSecurity, {}, 0, otherPath);
-    qInfo() << "another connection answered in" << timer.elapsed() << "ms while a store waits on KeePassXC's unlock window";
+    qInfo() << "another connection answered in" << timer.elapsed() << "ms while a request waits on KeePassXC's unlock window";
     QVERIFY2(!served.isError(), qPrintable(describe(served)));
     QVERIFY(!held.isFinished());
 
