@@ -7,6 +7,7 @@
 
 #include <NetworkManagerQt/SecretAgent>
 
+#include <QDBusArgument>
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDir>
@@ -43,6 +44,15 @@ NMVariantMapMap withPsk(NMVariantMapMap profile, const QString &secret)
 {
     profile[wirelessSecurity].insert(psk, secret);
     return profile;
+}
+
+// No plugin is installed for this service, so the agent's own form would ask.
+NMVariantMapMap pluginlessVpn(const QString &uuid)
+{
+    const NMStringMap data { { QStringLiteral("password-flags"), QStringLiteral("1") }, { QStringLiteral("remote"), QStringLiteral("vpn.example.test") } };
+    const QVariantMap setting { { QStringLiteral("service-type"), QStringLiteral("org.tavro.test.without-plugin") },
+                                { QStringLiteral("data"), QVariant::fromValue(data) } };
+    return connectionProfile(uuid, QStringLiteral("Office"), QStringLiteral("vpn"), { { QStringLiteral("vpn"), setting } });
 }
 
 QStringList secretsOf(const QString &uuid)
@@ -191,6 +201,7 @@ private Q_SLOTS:
     void getSecrets();
     void getSecretsKeePassXc_data();
     void getSecretsKeePassXc();
+    void vpnUnlockedThroughNotification();
     void saveIntoLockedCollection_data();
     void saveIntoLockedCollection();
     void deleteWithLockedItems();
@@ -438,6 +449,40 @@ void TestLockedKeyring::getSecretsKeePassXc()
                       << lockedAfter;
     QVERIFY(lockedAfter);
     QCOMPARE(secretsOf(uuid), QStringList());
+}
+
+// A VPN follows the same rules: the unlock offered first, and what the open
+// keyring holds answers without a prompt.
+void TestLockedKeyring::vpnUnlockedThroughNotification()
+{
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
+    const QString uuid = trackedUuid();
+    const QString vpn = QStringLiteral("vpn");
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, vpn, QStringLiteral("password"), QStringLiteral("made-up-vpn-password"), QStringLiteral("Office")));
+    LockedDefaultCollection lock;
+    QVERIFY(lock.locked());
+    KeyringPrompter prompter { KeyringPrompter::Accept };
+    QVERIFY(prompter.isServing());
+    NotificationService notifications;
+    QVERIFY(notifications.isServing());
+    DialogScript noDialog;
+
+    const QDBusPendingCall call = m_agent->networkManager().getSecretsAsync(pluginlessVpn(uuid), vpn, {}, allowInteraction);
+    QVERIFY(notifications.waitForPosted());
+    const PostedNotification posted = notifications.posted().constFirst();
+    QCOMPARE(posted.summary, QStringLiteral("VPN connection “Office”: the keyring that holds its secrets is locked"));
+    QCOMPARE(prompter.prompts(), 0);
+    notifications.invokeAction(posted.id, QStringLiteral("open-prompt"));
+
+    const AgentReply reply = AgentCaller::waitForReply(call);
+    QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    const NMStringMap secrets = qdbus_cast<NMStringMap>(reply.secrets.value(vpn).value(QStringLiteral("secrets")).value<QDBusArgument>());
+    QCOMPARE(secrets.value(QStringLiteral("password")), QStringLiteral("made-up-vpn-password"));
+    QCOMPARE(prompter.prompts(), 1);
+    QCOMPARE(noDialog.dialogsSeen(), 0);
+    QVERIFY(!lock.isLocked());
 }
 
 void TestLockedKeyring::saveIntoLockedCollection_data()
