@@ -104,7 +104,9 @@ private:
         }
         QByteArray path = std::move(deletion->m_doomed.back());
         deletion->m_doomed.pop_back();
-        if (!deleted) {
+        if (deleted) {
+            KeyringItemCache::forget();
+        } else {
             if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_IS_LOCKED)) {
                 deletion->m_locked.push_back(std::move(path));
             } else if (deletion->m_error.isEmpty()) {
@@ -190,14 +192,16 @@ void KeyringDeletion::retryLeft()
     for (auto it = left.cbegin(); it != left.cend(); ++it) {
         const QString uuid = it.key();
         AttributesPtr attributes(g_hash_table_ref(it.value().get()));
-        start(uuid, std::move(attributes), {}, nullptr, [uuid, pending](const QString &, bool locked) {
-            if (!locked) {
-                agentDebug() << "the locked items of deleted connection" << uuid << "are gone now";
-            }
-            if (--*pending == 0) {
-                s_retrying = false;
-            }
-        });
+        // Nobody waits for it, so nothing cancels it.
+        Deletion::start(
+            std::make_unique<Deletion>(uuid, std::move(attributes), TavroKeyring::Unlocking {}, nullptr, [uuid, pending](const QString &, bool locked) {
+                if (!locked) {
+                    agentDebug() << "the locked items of deleted connection" << uuid << "are gone now";
+                }
+                if (--*pending == 0) {
+                    s_retrying = false;
+                }
+            }));
     }
 }
 
