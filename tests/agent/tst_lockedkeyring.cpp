@@ -204,6 +204,7 @@ private Q_SLOTS:
     void vpnUnlockedThroughNotification();
     void saveIntoLockedCollection_data();
     void saveIntoLockedCollection();
+    void deleteWithLockedItems_data();
     void deleteWithLockedItems();
     void promptHoldsOnlyItsConnection();
 
@@ -526,11 +527,20 @@ void TestLockedKeyring::saveIntoLockedCollection()
     QCOMPARE(secretsOf(uuid), QStringList { storedAfter });
 }
 
+void TestLockedKeyring::deleteWithLockedItems_data()
+{
+    QTest::addColumn<int>("prompterAnswer");
+    QTest::newRow("unlock accepted: gone at once") << int(KeyringPrompter::Accept);
+    QTest::newRow("unlock refused: gone once the keyring is open") << int(KeyringPrompter::Refuse);
+}
+
 void TestLockedKeyring::deleteWithLockedItems()
 {
+    QFETCH(int, prompterAnswer);
     if (keyringProvider() != KeyringProvider::GnomeKeyring) {
         QSKIP("gnome-keyring's own: its prompter on the session bus");
     }
+    const bool accepted = prompterAnswer == KeyringPrompter::Accept;
     const QString uuid = trackedUuid();
     const QString other = trackedUuid();
     QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
@@ -539,19 +549,23 @@ void TestLockedKeyring::deleteWithLockedItems()
     lock.emplace();
     QVERIFY(lock->locked());
     {
-        KeyringPrompter prompter(KeyringPrompter::Refuse);
+        // gnome-keyring deletes no locked item: the agent unlocks.
+        KeyringPrompter prompter { KeyringPrompter::Answer(prompterAnswer) };
         QVERIFY(prompter.isServing());
         const AgentReply reply = m_agent->networkManager().deleteSecrets(pskProfile(uuid, QStringLiteral("Home")));
         QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
         QCOMPARE(prompter.prompts(), 1);
     }
-    QVERIFY(m_log->contains(QtWarningMsg, QStringLiteral("the secrets of deleted connection \"Home\" are removed the next time it is open")));
-    QVERIFY(lock->unlock());
+    const QString warning = QStringLiteral("the secrets of deleted connection \"Home\" are removed the next time it is open");
+    QCOMPARE(m_log->contains(QtWarningMsg, warning), !accepted);
+    if (lock->isLocked()) {
+        QVERIFY(lock->unlock());
+    }
     lock.reset();
-    QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
+    QCOMPARE(secretsOf(uuid), accepted ? QStringList() : QStringList { storedPsk });
 
-    // The next request that finds the keyring open removes them; the other
-    // connection's item stays.
+    // The next request that finds the keyring open removes what is left; the
+    // other connection's item stays.
     const AgentReply served = m_agent->networkManager().getSecrets(pskProfile(other, QStringLiteral("Other")), wirelessSecurity);
     QVERIFY2(!served.isError(), qPrintable(describe(served)));
     QTRY_COMPARE(secretsOf(uuid), QStringList());
