@@ -64,7 +64,8 @@ void TavroRequestQueue::add(SecretRequest *request)
     m_requests.append(request);
     // NetworkManager's call is no request's call chain: one that finds the
     // keyring free starts in it, a pass of the event loop sooner.
-    if (!m_scheduled && !first(SecretRequest::Running) && !first(SecretRequest::WaitingForKeyring) && first(SecretRequest::Queued) == request) {
+    if (!m_scheduled && !first(SecretRequest::Running) && !first(SecretRequest::WaitingForKeyring) && first(SecretRequest::Queued) == request &&
+        !heldByKeyringPrompt(request)) {
         request->state = SecretRequest::Running;
         Q_EMIT runRequest(request);
         return;
@@ -95,6 +96,19 @@ void TavroRequestQueue::waitForKeyring(SecretRequest *request, std::function<voi
     request->state = SecretRequest::WaitingForKeyring;
     request->keyringTurn = std::move(turn);
     scheduleNext();
+}
+
+void TavroRequestQueue::keyringPromptWaits(SecretRequest *request, bool waiting)
+{
+    if (request->state != SecretRequest::Running && request->state != SecretRequest::WaitingOnKeyringPrompt) {
+        return;
+    }
+    // Back from the prompt it runs on at once, beside whatever started
+    // meanwhile: that is another connection's.
+    request->state = waiting ? SecretRequest::WaitingOnKeyringPrompt : SecretRequest::Running;
+    if (waiting) {
+        scheduleNext();
+    }
 }
 
 void TavroRequestQueue::finish(SecretRequest *request)
@@ -171,6 +185,9 @@ void TavroRequestQueue::processNext()
         return;
     }
     for (SecretRequest *next : qAsConst(m_requests)) {
+        if ((next->state == SecretRequest::WaitingForKeyring || next->state == SecretRequest::Queued) && heldByKeyringPrompt(next)) {
+            continue;
+        }
         if (next->state == SecretRequest::WaitingForKeyring) {
             next->state = SecretRequest::Running;
             const std::function<void()> turn = std::exchange(next->keyringTurn, nullptr);
@@ -183,6 +200,16 @@ void TavroRequestQueue::processNext()
             return;
         }
     }
+}
+
+bool TavroRequestQueue::heldByKeyringPrompt(const SecretRequest *request) const
+{
+    for (const SecretRequest *waiting : m_requests) {
+        if (waiting->state == SecretRequest::WaitingOnKeyringPrompt && waiting->connectionPath == request->connectionPath) {
+            return true;
+        }
+    }
+    return false;
 }
 
 SecretRequest *TavroRequestQueue::first(SecretRequest::State state) const

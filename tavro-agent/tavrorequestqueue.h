@@ -47,6 +47,7 @@ public:
     enum State {
         Queued, // waits for its turn with the keyring
         Running, // has the keyring to itself
+        WaitingOnKeyringPrompt, // its keyring call waits on the keyring's own prompt
         WaitingForUser, // asks through a notification whether to prompt
         WaitingForPrompt, // waits for the prompt another request shows
         Prompting, // shows its prompt, or prepares it
@@ -93,6 +94,12 @@ public:
     State state = Queued;
     NMVariantMapMap secretMap;
 
+    // The search left some of the setting's items locked.
+    bool keyringLocked = false;
+    // An unlock was tried for this request (the keyring's prompt showed, or
+    // could not); locked items after it stayed locked.
+    bool unlockTried = false;
+
     // What it does once the keyring is its own again.
     std::function<void()> keyringTurn;
 
@@ -121,7 +128,9 @@ private:
 // the keyring, so that saves and removals apply in the order they were
 // asked; one request at a time prompts, so that no dialog hides another.
 // A request that waits for the user leaves the keyring to the next one, and
-// takes it back in its turn to store the answer.
+// takes it back in its turn to store the answer. While a keyring call waits
+// on the keyring's own prompt, for as long as the user takes, requests of
+// other connections go on; those of its connection wait.
 class TavroRequestQueue : public QObject
 {
     Q_OBJECT
@@ -142,6 +151,9 @@ public:
     // The request needs the keyring again, after its prompt: `turn` runs when
     // no other request uses it, before any request that came later.
     void waitForKeyring(SecretRequest *request, std::function<void()> turn);
+    // The running request's keyring call waits on the keyring's own prompt
+    // (`waiting`), or that prompt has been answered and it runs on.
+    void keyringPromptWaits(SecretRequest *request, bool waiting);
     // The request is answered: it is forgotten, and deleted soon. Also for
     // a request that was never added.
     void finish(SecretRequest *request);
@@ -164,6 +176,8 @@ private:
     void scheduleNext();
     void processNext();
     SecretRequest *first(SecretRequest::State state) const;
+    // Whether a request of the same connection waits on the keyring's prompt.
+    bool heldByKeyringPrompt(const SecretRequest *request) const;
 
     QList<SecretRequest *> m_requests;
     bool m_scheduled = false;

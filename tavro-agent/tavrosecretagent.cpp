@@ -6,8 +6,10 @@
 
 #include "agentlog.h"
 #include "agentutils.h"
+#include "lockedkeyring.h"
 #include "networkmanager/agentregistrar.h"
 #include "networkmanager/networkmanagerwatcher.h"
+#include "pendingstores.h"
 #include "prompt/secretprompter.h"
 #include "settings/connectiondump.h"
 #include "settings/eapsecrets.h"
@@ -50,12 +52,6 @@ QString networkSecretLabel(const QString &connectId, const QString &settingName,
     return QStringLiteral("Network secret for ") + connectId + QLatin1Char('/') + settingName + QLatin1Char('/') + secretKey;
 }
 
-// A save whose store reported success yet left no item is no success.
-QString noItemText(const QString &settingName, const QString &settingKey)
-{
-    return QStringLiteral("the keyring kept no item for ") + settingName + QLatin1Char('/') + settingKey;
-}
-
 // NetworkManager's 802.1X request names no secret: what its EAP method needs
 // (a key's and a certificate's PIN, say) tells whether the keyring's items are
 // all of it. Hints, where a caller gives them, say that themselves.
@@ -89,6 +85,7 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     connect(m_prompter, &SecretPrompter::answered, this, &TavroSecretAgent::storeAnswer);
     connect(m_prompter, &SecretPrompter::refused, this, &TavroSecretAgent::endWithError);
     connect(m_prompter, &SecretPrompter::ended, this, &TavroSecretAgent::finishRequest);
+    connect(m_prompter, &SecretPrompter::unlockChosen, this, &TavroSecretAgent::unlockAndSearch);
     connect(m_requests, &TavroRequestQueue::cancelRequest, this, [this](SecretRequest *request) { cancelRequest(request, SecretRequest::KeepStore); });
     connect(m_networkManager, &NetworkManagerWatcher::ownerChanged, m_requests, &TavroRequestQueue::callerLeft);
 
@@ -311,7 +308,7 @@ void TavroSecretAgent::saveSecrets(SecretRequest *request)
             }
             for (const QString &path : missing) {
                 const KeyringItemId id = alive->written.value(path);
-                const QString text = noItemText(id.first, id.second);
+                const QString text = PendingStores::noItemText(id.first, id.second);
                 agentWarning() << text;
                 replyError(alive, InternalError, text);
             }
@@ -324,9 +321,13 @@ void TavroSecretAgent::deleteSecrets(SecretRequest *request)
 {
     const QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
     const QPointer<SecretRequest> alive(request);
-    TavroKeyring::clear(connectUuid, request->cancellable(), [this, alive](const QString &error) {
+    TavroKeyring::clear(connectUuid, LockedKeyring::forWrite(request, m_requests), request->cancellable(), [this, alive](const QString &error, bool locked) {
         if (!alive) {
             return;
+        }
+        if (locked) {
+            agentWarning() << "the keyring stayed locked: the secrets of deleted connection" << connectionText(alive->connection, QStringLiteral("id"))
+                           << "are removed the next time it is open";
         }
         if (!error.isEmpty()) {
             replyError(alive, InternalError, QStringLiteral("The request could not be completed (") + error + QLatin1Char(')'));
@@ -346,50 +347,16 @@ void TavroSecretAgent::saveOneSecret(
 
 void TavroSecretAgent::storePending(SecretRequest *request, Continuation then)
 {
-    if (request->pendingStores.isEmpty()) {
-        then();
-        return;
-    }
-    const PendingStore item = request->pendingStores.takeFirst();
     // A save answers a failed store with an error; a prompt's answer goes to
     // NetworkManager all the same, since the connection needs it more than
     // the keyring does.
-    const auto failed = [this, request](const QString &text) {
-        request->storeFailed = true;
-        if (request->kind == SecretRequest::SaveSecrets) {
-            replyError(request, InternalError, text);
+    const auto failed = [this](SecretRequest *failing, const QString &text) {
+        failing->storeFailed = true;
+        if (failing->kind == SecretRequest::SaveSecrets) {
+            replyError(failing, InternalError, text);
         }
     };
-    const QPointer<SecretRequest> alive(request);
-    const bool started = TavroKeyring::store(item.uuid,
-                                             item.settingName,
-                                             item.settingKey,
-                                             item.label,
-                                             item.secret,
-                                             request->cancellable(),
-                                             [this, alive, item, failed, then](const QString &path, const QString &error) {
-                                                 if (!alive) {
-                                                     return;
-                                                 }
-                                                 if (!path.isEmpty()) {
-                                                     alive->written.insert(path, { item.settingName, item.settingKey });
-                                                 } else {
-                                                     agentWarning() << "save secret failed";
-                                                     // Without an error the provider made no item all the same.
-                                                     const QString text = error.isEmpty()
-                                                         ? noItemText(item.settingName, item.settingKey)
-                                                         : QStringLiteral("secret password storev error msg: (") + error + QLatin1Char(')');
-                                                     agentWarning() << text;
-                                                     failed(text);
-                                                 }
-                                                 storePending(alive, then);
-                                             });
-    if (!started) {
-        const QString text = QStringLiteral("create secret attri failed");
-        agentWarning() << text;
-        failed(text);
-        storePending(request, then);
-    }
+    PendingStores::run(request, m_requests, failed, then);
 }
 
 // ---------------------------------------------------------------------------
@@ -399,7 +366,8 @@ void TavroSecretAgent::searchSecrets(SecretRequest *request)
 {
     const QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
     const QPointer<SecretRequest> alive(request);
-    const bool started = TavroKeyring::search(connectUuid, request->settingName, request->cancellable(), [this, alive](const KeyringSearch &found) {
+    const TavroKeyring::Unlocking unlocking = LockedKeyring::forSearch(request, m_requests);
+    const bool started = TavroKeyring::search(connectUuid, request->settingName, unlocking, request->cancellable(), [this, alive](const KeyringSearch &found) {
         if (alive) {
             onSecretsFound(alive, found);
         }
@@ -410,11 +378,19 @@ void TavroSecretAgent::searchSecrets(SecretRequest *request)
     }
 }
 
+void TavroSecretAgent::unlockAndSearch(SecretRequest *request)
+{
+    request->unlockTried = true;
+    request->keyringLocked = false;
+    m_requests->waitForKeyring(request, [this, request] { searchSecrets(request); });
+}
+
 void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearch &found)
 {
     const QString &settingName = request->settingName;
     const uint flags = request->flags;
     const QString connectType = connectionText(request->connection, QStringLiteral("type"));
+    LockedKeyring::searched(request, found);
 
     if (VpnQuestion::of(settingName, request->hints)) {
         askPluginQuestion(request, found);
@@ -434,7 +410,7 @@ void TavroSecretAgent::onSecretsFound(SecretRequest *request, const KeyringSearc
         askForMissingVpnSecrets(request, found);
         return;
     }
-    if ((flags & AllowInteraction) && !found.found) {
+    if ((flags & AllowInteraction) && (!found.found || LockedKeyring::stayedLocked(request))) {
         agentDebug() << "get secret list is empty";
         promptUser(request);
         return;
@@ -493,7 +469,17 @@ void TavroSecretAgent::promptUser(SecretRequest *request)
         finishRequest(request);
         return;
     }
-    m_prompter->ask(request);
+    askUser(request);
+}
+
+void TavroSecretAgent::askUser(SecretRequest *request)
+{
+    if (LockedKeyring::offersUnlock(request)) {
+        m_prompter->offerUnlock(request);
+        return;
+    }
+    // The user who chose "Unlock" in the notification is there already.
+    m_prompter->ask(request, request->unlockTried && !(request->flags & UserRequested) ? SecretPrompter::When::AtOnce : SecretPrompter::When::AsFlagsSay);
 }
 
 void TavroSecretAgent::askForMissingVpnSecrets(SecretRequest *request, const KeyringSearch &found)
@@ -503,7 +489,7 @@ void TavroSecretAgent::askForMissingVpnSecrets(SecretRequest *request, const Key
     getSecretFromKeyring(found.secrets, request->settingName, vpnType, request->secretMap);
     request->storedVpnSecrets = settingvalues::vpnSecrets(request->secretMap.value(vpnSetting).value(QStringLiteral("secrets")));
     agentDebug() << "vpn secrets: asking for what is missing";
-    m_prompter->ask(request);
+    askUser(request);
 }
 
 void TavroSecretAgent::askPluginQuestion(SecretRequest *request, const KeyringSearch &found)
@@ -708,7 +694,10 @@ void TavroSecretAgent::storeAnswer(SecretRequest *request, const QStringList &ty
     QString connectId = connectionText(connection, QStringLiteral("id"));
     QString connectUuid = connectionText(connection, QStringLiteral("uuid"));
     const SecretSetting *row = secretsettings::find(settingName);
-    if (VpnQuestion::of(settingName, request->hints)) {
+    if (LockedKeyring::stayedLocked(request)) {
+        // Into a collection still locked it would only prompt again.
+        agentWarning() << "the keyring stayed locked: the answer for" << connectId << "goes to NetworkManager and is not kept";
+    } else if (VpnQuestion::of(settingName, request->hints)) {
         // The answer to the plugin's question is for this attempt only; the saved secrets stay as they are.
     } else if (connectionText(connection, QStringLiteral("type")) == vpnType) {
         // The answer is what the user gave, whatever it holds: only its

@@ -62,6 +62,8 @@ private:
 
     void searchSecrets(SecretRequest *request);
     void onSecretsFound(SecretRequest *request, const KeyringSearch &found);
+    // The user chose to unlock the keyring: the search again, unlocking.
+    void unlockAndSearch(SecretRequest *request);
     void saveSecrets(SecretRequest *request);
     void deleteSecrets(SecretRequest *request);
 
@@ -73,6 +75,8 @@ private:
     bool hintIsFind(const QList<KeyringSecret> &secrets, const QStringList &hints);
     // Takes the request to the user, when the flags allow that at all.
     void promptUser(SecretRequest *request);
+    // A locked keyring's unlock first, when the user did not start the request.
+    void askUser(SecretRequest *request);
     // A VPN request that may ask: the stored secrets go to the plugin's auth
     // dialog (or our form), which asks only for what is missing.
     void askForMissingVpnSecrets(SecretRequest *request, const KeyringSearch &found);

@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>مفتاح Caps Lock مفعّل</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>حلقة المفاتيح مقفلة ولم يُفتح قفلها: لم يُحفظ شيء</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>بدأ الاتصال تلقائيًا، وليس بواسطتك. أجب للاتصال، أو تجاهل هذا الإشعار لتركه دون اتصال.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>شبكة Wi-Fi «%1»: حلقة المفاتيح التي تحفظ كلمة مرورها مقفلة</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>الشبكة السلكية «%1»: حلقة المفاتيح التي تحفظ كلمة مرورها مقفلة</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>اتصال VPN «%1»: حلقة المفاتيح التي تحفظ بياناته السرية مقفلة</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>اتصال الشبكة «%1»: حلقة المفاتيح التي تحفظ بياناته السرية مقفلة</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>فتح القفل</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>بدأ الاتصال تلقائيًا، وليس بواسطتك. افتح قفل حلقة المفاتيح للاتصال، أو تجاهل هذا الإشعار لتركه دون اتصال.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>الشبكة %1 تحتاج إلى كلمة مرور المفتاح الخاص %2</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>بقيت حلقة المفاتيح مقفلة: أدخل كلمة المرور، وستُستخدم هذه المرة فقط</translation>
     </message>
 </context>
 <context>

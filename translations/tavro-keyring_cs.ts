@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock je zapnutý</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Klíčenka je zamčená a nebyla odemčena: nic nebylo uloženo</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Připojení bylo spuštěno automaticky, ne vámi. Odpovězte pro připojení, nebo toto oznámení zavřete a připojení se nenaváže.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Síť Wi-Fi „%1“: klíčenka s jejím heslem je zamčená</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Drátová síť „%1“: klíčenka s jejím heslem je zamčená</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN připojení „%1“: klíčenka s jeho tajnými údaji je zamčená</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Síťové připojení „%1“: klíčenka s jeho tajným údajem je zamčená</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odemknout</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Připojení bylo spuštěno automaticky, ne vámi. Odemkněte klíčenku pro připojení, nebo toto oznámení zavřete a připojení se nenaváže.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>Síť %1 vyžaduje heslo soukromého klíče %2</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Klíčenka zůstala zamčená: zadejte heslo, použije se jen tentokrát</translation>
     </message>
 </context>
 <context>

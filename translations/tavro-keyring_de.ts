@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Die Feststelltaste ist aktiviert</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Der Schlüsselbund ist gesperrt und wurde nicht entsperrt: Nichts wurde gespeichert</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Die Verbindung wurde automatisch gestartet, nicht von Ihnen. Antworten Sie, um sie herzustellen, oder verwerfen Sie diese Meldung, um nicht zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>WLAN „%1“: Der Schlüsselbund mit seinem Passwort ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Kabelgebundenes Netzwerk „%1“: Der Schlüsselbund mit seinem Passwort ist gesperrt</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN-Verbindung „%1“: Der Schlüsselbund mit ihren Zugangsdaten ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Netzwerkverbindung „%1“: Der Schlüsselbund mit ihren Zugangsdaten ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Die Verbindung wurde automatisch gestartet, nicht von Ihnen. Entsperren Sie den Schlüsselbund, um sie herzustellen, oder verwerfen Sie diese Meldung, um nicht zu verbinden.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>Das Netz %1 braucht das Passwort des privaten Schlüssels %2</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Der Schlüsselbund blieb gesperrt: Geben Sie das Passwort ein, es gilt nur dieses Mal</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Bloq Mayús está activado</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>El depósito de claves está bloqueado y no se desbloqueó: no se guardó nada</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>La conexión se inició automáticamente, no la inició usted. Responda para conectar o descarte este aviso para dejarla sin conectar.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Red WiFi «%1»: el depósito de claves que guarda su contraseña está bloqueado</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Red cableada «%1»: el depósito de claves que guarda su contraseña está bloqueado</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Conexión VPN «%1»: el depósito de claves que guarda sus secretos está bloqueado</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Conexión de red «%1»: el depósito de claves que guarda su secreto está bloqueado</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>La conexión se inició automáticamente, no la inició usted. Desbloquee el depósito de claves para conectar o descarte este aviso para dejarla sin conectar.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>La red %1 necesita la contraseña de la clave privada %2</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>El depósito de claves sigue bloqueado: escriba la contraseña, se usará solo esta vez</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Verr. Maj. est activé</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Le trousseau est verrouillé et n’a pas été déverrouillé&#xa0;: rien n’a été enregistré</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>La connexion a été lancée automatiquement, et non par vous. Répondez pour vous connecter, ou ignorez ce message pour ne pas vous connecter.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Réseau Wi-Fi «&#xa0;%1&#xa0;»&#xa0;: le trousseau qui contient son mot de passe est verrouillé</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Réseau filaire «&#xa0;%1&#xa0;»&#xa0;: le trousseau qui contient son mot de passe est verrouillé</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Connexion VPN «&#xa0;%1&#xa0;»&#xa0;: le trousseau qui contient ses secrets est verrouillé</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Connexion réseau «&#xa0;%1&#xa0;»&#xa0;: le trousseau qui contient son secret est verrouillé</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>La connexion a été lancée automatiquement, et non par vous. Déverrouillez le trousseau pour vous connecter, ou ignorez ce message pour ne pas vous connecter.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>Le réseau %1 demande le mot de passe de la clé privée %2</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Le trousseau est resté verrouillé&#xa0;: saisissez le mot de passe, il ne servira que cette fois</translation>
     </message>
 </context>
 <context>

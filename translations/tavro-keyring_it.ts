@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Bloc Maiusc è attivo</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Il portachiavi è bloccato e non è stato sbloccato: non è stato salvato nulla</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>La connessione è stata avviata automaticamente, non dall’utente. Rispondere per connettersi, oppure ignorare questo avviso per lasciarla non connessa.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rete Wi-Fi «%1»: il portachiavi che ne contiene la password è bloccato</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rete via cavo «%1»: il portachiavi che ne contiene la password è bloccato</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Connessione VPN «%1»: il portachiavi che ne contiene i segreti è bloccato</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Connessione di rete «%1»: il portachiavi che ne contiene il segreto è bloccato</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>La connessione è stata avviata automaticamente, non dall’utente. Sbloccare il portachiavi per connettersi, oppure ignorare questo avviso per lasciarla non connessa.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>La rete %1 richiede la password della chiave privata %2</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Il portachiavi è rimasto bloccato: inserire la password, verrà usata solo questa volta</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock がオンになっています</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>キーリングはロックされたままで、解除されませんでした。何も保存されていません</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>この接続はユーザーの操作ではなく自動的に開始されました。接続するには応答し、接続しない場合はこの通知を閉じてください。</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Wi-Fi ネットワーク「%1」：パスワードを保存しているキーリングがロックされています</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>有線ネットワーク「%1」：パスワードを保存しているキーリングがロックされています</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN 接続「%1」：シークレットを保存しているキーリングがロックされています</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>ネットワーク接続「%1」：シークレットを保存しているキーリングがロックされています</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>この接続はユーザーの操作ではなく自動的に開始されました。接続するにはキーリングのロックを解除し、接続しない場合はこの通知を閉じてください。</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>ネットワーク %1 には秘密鍵 %2 のパスワードが必要です</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>キーリングはロックされたままです。パスワードを入力してください。今回のみ使用されます</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock이 켜져 있습니다</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>키 모음이 잠겨 있고 잠금이 해제되지 않았습니다. 아무것도 저장하지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>이 연결은 사용자가 아니라 자동으로 시작되었습니다. 연결하려면 응답하고, 연결하지 않으려면 이 알림을 닫으십시오.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Wi-Fi 네트워크 ‘%1’: 암호를 보관하는 키 모음이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>유선 네트워크 ‘%1’: 암호를 보관하는 키 모음이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN 연결 ‘%1’: 비밀 정보를 보관하는 키 모음이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>네트워크 연결 ‘%1’: 비밀 정보를 보관하는 키 모음이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>잠금 해제</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>이 연결은 사용자가 아니라 자동으로 시작되었습니다. 연결하려면 키 모음의 잠금을 해제하고, 연결하지 않으려면 이 알림을 닫으십시오.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>네트워크 %1에 비밀 키 %2의 암호가 필요합니다</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>키 모음이 잠긴 채로 있습니다. 암호를 입력하십시오. 이번에만 사용됩니다</translation>
     </message>
 </context>
 <context>

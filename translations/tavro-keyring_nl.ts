@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock staat aan</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>De sleutelbos is vergrendeld en niet ontgrendeld: er is niets opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>De verbinding is automatisch gestart, niet door u. Antwoord om te verbinden, of sluit deze melding om niet te verbinden.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>WiFi-netwerk ‘%1’: de sleutelbos met het wachtwoord is vergrendeld</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Bekabeld netwerk ‘%1’: de sleutelbos met het wachtwoord is vergrendeld</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN-verbinding ‘%1’: de sleutelbos met de geheimen is vergrendeld</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Netwerkverbinding ‘%1’: de sleutelbos met het geheim is vergrendeld</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Ontgrendelen</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>De verbinding is automatisch gestart, niet door u. Ontgrendel de sleutelbos om te verbinden, of sluit deze melding om niet te verbinden.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>Netwerk %1 heeft het wachtwoord van privésleutel %2 nodig</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>De sleutelbos is vergrendeld gebleven: voer het wachtwoord in, het wordt alleen deze keer gebruikt</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock jest włączony</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Baza kluczy jest zablokowana i nie została odblokowana: nic nie zapisano</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Połączenie zostało uruchomione automatycznie, a nie przez użytkownika. Należy odpowiedzieć, aby połączyć, lub odrzucić to powiadomienie, aby pozostać bez połączenia.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Sieć Wi-Fi „%1”: baza kluczy z jej hasłem jest zablokowana</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Sieć przewodowa „%1”: baza kluczy z jej hasłem jest zablokowana</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Połączenie VPN „%1”: baza kluczy z jego danymi uwierzytelniającymi jest zablokowana</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Połączenie sieciowe „%1”: baza kluczy z jego danymi uwierzytelniającymi jest zablokowana</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odblokuj</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Połączenie zostało uruchomione automatycznie, a nie przez użytkownika. Należy odblokować bazę kluczy, aby połączyć, lub odrzucić to powiadomienie, aby pozostać bez połączenia.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>Sieć %1 wymaga hasła klucza prywatnego %2</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Baza kluczy pozostała zablokowana: należy wpisać hasło, zostanie użyte tylko tym razem</translation>
     </message>
 </context>
 <context>

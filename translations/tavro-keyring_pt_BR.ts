@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock está ativado</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>O chaveiro está bloqueado e não foi desbloqueado: nada foi salvo</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>A conexão foi iniciada automaticamente, não por você. Responda para conectar ou descarte esta notificação para deixá-la desconectada.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rede Wi-Fi “%1”: o chaveiro que guarda a senha dela está bloqueado</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rede cabeada “%1”: o chaveiro que guarda a senha dela está bloqueado</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Conexão VPN “%1”: o chaveiro que guarda os segredos dela está bloqueado</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Conexão de rede “%1”: o chaveiro que guarda o segredo dela está bloqueado</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>A conexão foi iniciada automaticamente, não por você. Desbloqueie o chaveiro para conectar ou descarte esta notificação para deixá-la desconectada.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>A rede %1 precisa da senha da chave privada %2</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>O chaveiro continuou bloqueado: digite a senha, ela será usada só desta vez</translation>
     </message>
 </context>
 <context>

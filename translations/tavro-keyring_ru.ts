@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Включён Caps Lock</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Связка ключей заблокирована и не была разблокирована: ничего не сохранено</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Подключение было запущено автоматически, а не вами. Ответьте, чтобы подключиться, или закройте это уведомление, чтобы не подключаться.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Сеть Wi-Fi «%1»: связка ключей с её паролем заблокирована</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Проводная сеть «%1»: связка ключей с её паролем заблокирована</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Подключение VPN «%1»: связка ключей с его секретами заблокирована</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Сетевое подключение «%1»: связка ключей с его секретом заблокирована</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Разблокировать</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Подключение было запущено автоматически, а не вами. Разблокируйте связку ключей, чтобы подключиться, или закройте это уведомление, чтобы не подключаться.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>Для сети %1 нужен пароль закрытого ключа %2</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Связка ключей осталась заблокированной: введите пароль, он будет использован только в этот раз</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock açık</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Anahtarlık kilitli ve kilidi açılmadı: hiçbir şey kaydedilmedi</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Bağlantı sizin tarafınızdan değil, otomatik olarak başlatıldı. Bağlanmak için yanıtlayın ya da bağlanmadan bırakmak için bu bildirimi kapatın.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>“%1” Wi-Fi ağı: parolasını tutan anahtarlık kilitli</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>“%1” kablolu ağı: parolasını tutan anahtarlık kilitli</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>“%1” VPN bağlantısı: gizli bilgilerini tutan anahtarlık kilitli</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>“%1” ağ bağlantısı: gizli bilgisini tutan anahtarlık kilitli</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Kilidi aç</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Bağlantı sizin tarafınızdan değil, otomatik olarak başlatıldı. Bağlanmak için anahtarlığın kilidini açın ya da bağlanmadan bırakmak için bu bildirimi kapatın.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>%1 ağı %2 özel anahtarının parolasını gerektiriyor</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Anahtarlık kilitli kaldı: parolayı girin, yalnızca bu sefer kullanılacak</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Увімкнено Caps Lock</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>В&apos;язка ключів заблокована і не була розблокована: нічого не збережено</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>З&apos;єднання було запущено автоматично, а не вами. Дайте відповідь, щоб з&apos;єднатися, або закрийте це сповіщення, щоб не з&apos;єднуватися.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Мережа Wi-Fi «%1»: в&apos;язка ключів із її паролем заблокована</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Дротова мережа «%1»: в&apos;язка ключів із її паролем заблокована</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>З&apos;єднання VPN «%1»: в&apos;язка ключів із його секретами заблокована</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Мережеве з&apos;єднання «%1»: в&apos;язка ключів із його секретом заблокована</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Розблокувати</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>З&apos;єднання було запущено автоматично, а не вами. Розблокуйте в&apos;язку ключів, щоб з&apos;єднатися, або закрийте це сповіщення, щоб не з&apos;єднуватися.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>Для мережі %1 потрібен пароль закритого ключа %2</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>В&apos;язка ключів лишилася заблокованою: введіть пароль, його буде використано лише цього разу</translation>
     </message>
 </context>
 <context>

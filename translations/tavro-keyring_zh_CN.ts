@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>大写锁定已打开</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>密钥环已锁定且未被解锁：未保存任何内容</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>此连接是自动启动的，并非由您发起。回应即可连接，关闭此通知则不连接。</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Wi-Fi 网络“%1”：保存其密码的密钥环已锁定</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>有线网络“%1”：保存其密码的密钥环已锁定</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN 连接“%1”：保存其密钥的密钥环已锁定</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>网络连接“%1”：保存其密钥的密钥环已锁定</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>此连接是自动启动的，并非由您发起。解锁密钥环即可连接，关闭此通知则不连接。</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>网络 %1 需要私钥 %2 的密码</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>密钥环仍处于锁定状态：请输入密码，仅本次使用</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>大寫鎖定已開啟</translation>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>鑰匙圈已鎖定且未解鎖：未儲存任何內容</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>此連線是自動啟動的，並非由您啟動。回應即可連線，或關閉此通知以保持未連線。</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Wi-Fi 網路「%1」：儲存其密碼的鑰匙圈已鎖定</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>有線網路「%1」：儲存其密碼的鑰匙圈已鎖定</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN 連線「%1」：儲存其機密資訊的鑰匙圈已鎖定</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>網路連線「%1」：儲存其機密資訊的鑰匙圈已鎖定</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解鎖</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>此連線是自動啟動的，並非由您啟動。解鎖鑰匙圈即可連線，或關閉此通知以保持未連線。</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>網路 %1 需要私密金鑰 %2 的密碼</translation>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>鑰匙圈仍處於鎖定狀態：請輸入密碼，僅此次使用</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "keyring/keyringitemcache.h"
 #include "keyring/keyringservice.h"
+#include "keyring/keyringunlock.h"
 
 #include <map>
 #include <optional>
@@ -58,8 +59,8 @@ struct Reading
 };
 
 // A search of one connection's setting: SearchItems, which returns unlocked
-// and locked items apart; Unlock only for those that came back locked; then
-// the reading of the items found. No proxy object is built for an item.
+// and locked items apart; Unlock only for those that came back locked, and
+// only when the caller allows it; then the reading of the readable items. No proxy object is built for an item.
 //
 // When the item cache knows the setting's items, their reading goes out
 // beside SearchItems. If the service names the same items, all unlocked, with
@@ -70,9 +71,11 @@ struct Reading
 class Search
 {
 public:
-    Search(AttributesPtr attributes, const QByteArray &setting, GCancellable *cancellable, TavroKeyring::SearchDone done)
+    Search(
+        AttributesPtr attributes, const QByteArray &setting, const TavroKeyring::Unlocking &unlocking, GCancellable *cancellable, TavroKeyring::SearchDone done)
         : m_attributes(std::move(attributes))
         , m_setting(setting)
+        , m_unlocking(unlocking)
         , m_cancellable(holdCancellable(cancellable))
         , m_done(std::move(done))
     { }
@@ -123,11 +126,21 @@ private:
         search->m_service.reset(SECRET_SERVICE(g_object_ref(service)));
         KeyringItemCache::watch(search->connection());
         search->m_generation = KeyringItemCache::generation();
+        searchItems(search);
+        if (std::optional<KeyringItemCache::Paths> paths = KeyringItemCache::find(search->m_setting)) {
+            search->m_guess.paths = std::move(*paths);
+            search->m_guessState = Guess::Reading;
+            read(search, true);
+        }
+    }
+
+    static void searchItems(const std::shared_ptr<Search> &search)
+    {
         // SearchItems straight on libsecret's connection: its own search call
         // wraps the same call in a task and a proxy call of its own.
         g_dbus_connection_call(search->connection(),
                                search->serviceName(),
-                               g_dbus_proxy_get_object_path(G_DBUS_PROXY(service)),
+                               g_dbus_proxy_get_object_path(G_DBUS_PROXY(search->m_service.get())),
                                "org.freedesktop.Secret.Service",
                                "SearchItems",
                                g_variant_new("(@a{ss})", attributesVariant(search->m_attributes.get())),
@@ -137,11 +150,6 @@ private:
                                search->m_cancellable.get(),
                                pathsFound,
                                hand(search));
-        if (std::optional<KeyringItemCache::Paths> paths = KeyringItemCache::find(search->m_setting)) {
-            search->m_guess.paths = std::move(*paths);
-            search->m_guessState = Guess::Reading;
-            read(search, true);
-        }
     }
 
     static void pathsFound(GObject *source, GAsyncResult *result, gpointer data)
@@ -167,6 +175,20 @@ private:
             search->m_read.paths.emplace_back(*path);
         }
         const bool anyLocked = locked && *locked;
+        // Some providers (KeePassXC) show none of a locked collection's
+        // items: an empty answer asks the collection itself, once.
+        if (search->m_read.paths.empty() && !anyLocked && !search->m_collectionChecked) {
+            search->m_collectionChecked = true;
+            if (search->m_guessState != Guess::None) {
+                search->dropGuess();
+            }
+            const std::shared_ptr<Search> &again = call.search;
+            KeyringUnlock::defaultCollection(search->m_service.get(),
+                                             search->m_cancellable.get(),
+                                             search->m_unlocking,
+                                             [again](KeyringUnlock::CollectionState state) { collectionSettled(again, state); });
+            return;
+        }
         if (search->m_guessState != Guess::None) {
             // A change signalled before this answer may have been made
             // between the calls: only a reading without one counts.
@@ -184,10 +206,38 @@ private:
             read(call.search);
             return;
         }
+        // Without leave to unlock, the keyring's prompt must not show: the
+        // locked items count as absent.
+        if (!search->m_unlocking.allowed) {
+            search->m_lockedLeft = true;
+            read(call.search);
+            return;
+        }
         for (const gchar **path = locked; *path; ++path) {
             search->m_locked.emplace_back(*path);
         }
-        secret_service_unlock_dbus_paths(search->m_service.get(), locked, search->m_cancellable.get(), lockedOnesUnlocked, hand(call.search));
+        const std::shared_ptr<Search> &again = call.search;
+        KeyringUnlock::start(search->m_service.get(),
+                             search->m_locked,
+                             search->m_cancellable.get(),
+                             search->m_unlocking.waits,
+                             [again](const std::vector<QByteArray> &unlocked) { lockedOnesUnlocked(again, unlocked); });
+    }
+
+    static void collectionSettled(const std::shared_ptr<Search> &search, KeyringUnlock::CollectionState state)
+    {
+        switch (state) {
+        case KeyringUnlock::CollectionState::Open:
+            search->finish();
+            break;
+        case KeyringUnlock::CollectionState::Unlocked:
+            searchItems(search);
+            break;
+        case KeyringUnlock::CollectionState::Locked:
+            search->m_lockedLeft = true;
+            search->finish();
+            break;
+        }
     }
 
     void dropGuess()
@@ -209,28 +259,18 @@ private:
         search->finish();
     }
 
-    static void lockedOnesUnlocked(GObject *, GAsyncResult *result, gpointer data)
+    static void lockedOnesUnlocked(const std::shared_ptr<Search> &search, const std::vector<QByteArray> &unlocked)
     {
-        const Pending call = take(data);
-        Search *search = call.search.get();
-        g_autoptr(GError) error = nullptr;
-        g_auto(GStrv) unlocked = nullptr;
-        secret_service_unlock_dbus_paths_finish(search->m_service.get(), result, &unlocked, &error);
-        if (search->cancelled(error)) {
-            return;
-        }
         // A refused or failed unlock leaves its items locked, and a locked
-        // item counts as absent. The service may unlock a whole collection
-        // instead of the items asked for.
+        // item counts as absent.
         for (const QByteArray &path : search->m_locked) {
-            for (gchar **done = unlocked; done && *done; ++done) {
-                if (path == *done || path.startsWith(QByteArray(*done) + '/')) {
-                    search->m_read.paths.push_back(path);
-                    break;
-                }
+            if (KeyringUnlock::covers(unlocked, path)) {
+                search->m_read.paths.push_back(path);
+            } else {
+                search->m_lockedLeft = true;
             }
         }
-        read(call.search);
+        read(search);
     }
 
     // GetSecrets for every item at once, and beside it the attributes of
@@ -403,6 +443,7 @@ private:
     void finish()
     {
         KeyringSearch found;
+        found.locked = m_lockedLeft;
         for (std::size_t item = 0; item < m_read.paths.size(); ++item) {
             const auto value = m_read.secrets.find(m_read.paths[item]);
             if (value == m_read.secrets.cend()) {
@@ -432,12 +473,15 @@ private:
 
     AttributesPtr m_attributes;
     QByteArray m_setting;
+    TavroKeyring::Unlocking m_unlocking;
     GObjectPtr<GCancellable> m_cancellable;
     TavroKeyring::SearchDone m_done;
     GObjectPtr<SecretService> m_service;
     quint64 m_generation = 0;
     Reading m_read; // the items the search found
     std::vector<QByteArray> m_locked;
+    bool m_lockedLeft = false; // some item stayed locked
+    bool m_collectionChecked = false; // after an empty answer
     int m_renewals = 0; // sessions opened anew for this search
     Reading m_guess; // the items the cache knew
     Guess m_guessState = Guess::None;
@@ -445,7 +489,8 @@ private:
 
 } // namespace
 
-void KeyringSearchRun::start(AttributesPtr attributes, const QByteArray &setting, GCancellable *cancellable, TavroKeyring::SearchDone done)
+void KeyringSearchRun::start(
+    AttributesPtr attributes, const QByteArray &setting, const TavroKeyring::Unlocking &unlocking, GCancellable *cancellable, TavroKeyring::SearchDone done)
 {
-    Search::start(std::make_shared<Search>(std::move(attributes), setting, cancellable, std::move(done)));
+    Search::start(std::make_shared<Search>(std::move(attributes), setting, unlocking, cancellable, std::move(done)));
 }

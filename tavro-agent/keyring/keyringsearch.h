@@ -8,12 +8,14 @@
 #include "keyring/keyringglib.h"
 #include "keyring/tavrokeyring.h"
 
-// Reads every item of one connection's setting, unlocked and with its
-// secret, in the calls the Secret Service needs.
+// Reads every readable item of one connection's setting with its secret, in
+// the calls the Secret Service needs; locked items are unlocked first only
+// when the caller allows it.
 namespace KeyringSearchRun {
 
 // `setting` names the setting in the item cache; `attributes` find its items.
-void start(AttributesPtr attributes, const QByteArray &setting, GCancellable *cancellable, TavroKeyring::SearchDone done);
+void start(
+    AttributesPtr attributes, const QByteArray &setting, const TavroKeyring::Unlocking &unlocking, GCancellable *cancellable, TavroKeyring::SearchDone done);
 
 } // namespace KeyringSearchRun
 

@@ -4,10 +4,12 @@
 
 #include "tavrokeyring.h"
 
+#include "keyring/keyringdeletion.h"
 #include "keyring/keyringglib.h"
 #include "keyring/keyringitemcache.h"
 #include "keyring/keyringsearch.h"
 #include "keyring/keyringservice.h"
+#include "keyring/keyringunlock.h"
 
 #include <algorithm>
 #include <memory>
@@ -62,47 +64,22 @@ AttributesPtr itemAttributes(const QString &uuid, const QString &settingName, co
                                                  nullptr));
 }
 
-// The state of one asynchronous call, handed to libsecret as user data and
-// taken back by its callback.
-template<typename Done>
-struct Call
-{
-    GObjectPtr<GCancellable> cancellable;
-    Done done;
-};
-
-template<typename Done>
-gpointer newCall(GCancellable *cancellable, Done done)
-{
-    return new Call<Done> { holdCancellable(cancellable), std::move(done) };
-}
-
-template<typename Done>
-std::unique_ptr<Call<Done>> takeCall(gpointer data)
-{
-    return std::unique_ptr<Call<Done>>(static_cast<Call<Done> *>(data));
-}
-
-void clearFinished(GObject *, GAsyncResult *result, gpointer data)
-{
-    const auto call = takeCall<TavroKeyring::ClearDone>(data);
-    g_autoptr(GError) error = nullptr;
-    secret_password_clear_finish(result, &error);
-    if (isCancelled(error, call->cancellable.get())) {
-        return;
-    }
-    call->done(errorText(error));
-}
-
-// A store takes the service (with the session its secret travels in), then
-// creates the item in the default collection, making that collection first
-// when there is none, as libsecret's own store does.
+// A store takes the service (with the session its secret travels in), asks
+// whether the default collection is locked and unlocks it if it may, then
+// creates the item in it, making that collection first when there is none,
+// as libsecret's own store does.
 class Store
 {
 public:
-    Store(GHashTable *attributes, const QString &label, const QString &secret, GCancellable *cancellable, TavroKeyring::StoreDone done)
+    Store(GHashTable *attributes,
+          const QString &label,
+          const QString &secret,
+          const TavroKeyring::Unlocking &unlocking,
+          GCancellable *cancellable,
+          TavroKeyring::StoreDone done)
         : m_properties(itemProperties(attributes, label))
         , m_value(secret_value_new(utf8(secret).constData(), -1, "text/plain"))
+        , m_unlocking(unlocking)
         , m_cancellable(holdCancellable(cancellable))
         , m_done(std::move(done))
     { }
@@ -143,11 +120,29 @@ private:
             return;
         }
         if (!service) {
-            store->m_done(QString(), errorText(error));
+            store->m_done(QString(), errorText(error), false);
             return;
         }
         store->m_service.reset(SECRET_SERVICE(g_object_ref(service)));
-        createItem(std::move(store), defaultCollection);
+        if (store->m_lockChecked) {
+            createItem(std::move(store), defaultCollection);
+            return;
+        }
+        store->m_lockChecked = true;
+        // A store into a locked collection fails, or waits on the keyring's
+        // own prompt inside CreateItem, unseen: the lock is settled first.
+        GCancellable *cancellable = store->m_cancellable.get();
+        const TavroKeyring::Unlocking unlocking = store->m_unlocking;
+        // Shared, so that a cancelled unlock, which never calls back, still frees it.
+        auto held = std::make_shared<std::unique_ptr<Store>>(std::move(store));
+        KeyringUnlock::defaultCollection(service, cancellable, unlocking, [held](KeyringUnlock::CollectionState state) {
+            std::unique_ptr<Store> store = std::move(*held);
+            if (state == KeyringUnlock::CollectionState::Locked) {
+                store->m_done(QString(), QStringLiteral("the keyring is locked, and it was not unlocked"), true);
+                return;
+            }
+            createItem(std::move(store), defaultCollection);
+        });
     }
 
     static void createItem(std::unique_ptr<Store> store, const char *collection)
@@ -181,7 +176,10 @@ private:
         }
         // A dismissed prompt gives neither a path nor an error; "/" is no item either.
         const bool made = path && g_strcmp0(path, "/") != 0;
-        store->m_done(made ? QString::fromUtf8(path) : QString(), errorText(error));
+        if (made) {
+            KeyringDeletion::retryLeft();
+        }
+        store->m_done(made ? QString::fromUtf8(path) : QString(), errorText(error), g_error_matches(error, SECRET_ERROR, SECRET_ERROR_IS_LOCKED));
     }
 
     static void makeDefaultCollection(std::unique_ptr<Store> store)
@@ -204,7 +202,7 @@ private:
             return;
         }
         if (!path) {
-            store->m_done(QString(), errorText(error));
+            store->m_done(QString(), errorText(error), false);
             return;
         }
         createItem(std::move(store), path);
@@ -214,9 +212,11 @@ private:
 
     std::unique_ptr<GHashTable, GHashTableUnref> m_properties;
     SecretValuePtr m_value;
+    TavroKeyring::Unlocking m_unlocking;
     GObjectPtr<GCancellable> m_cancellable;
     TavroKeyring::StoreDone m_done;
     GObjectPtr<SecretService> m_service;
+    bool m_lockChecked = false; // once: a renewed session does not ask again
     bool m_madeCollection = false;
     int m_renewals = 0; // sessions opened anew for this store
 };
@@ -387,7 +387,7 @@ void TavroKeyring::prepare()
     KeyringService::get(nullptr, [](SecretService *, const GError *) {});
 }
 
-bool TavroKeyring::search(const QString &uuid, const QString &settingName, GCancellable *cancellable, SearchDone done)
+bool TavroKeyring::search(const QString &uuid, const QString &settingName, const Unlocking &unlocking, GCancellable *cancellable, SearchDone done)
 {
     const QByteArray uuidText = utf8(uuid);
     const QByteArray settingText = utf8(settingName);
@@ -396,7 +396,12 @@ bool TavroKeyring::search(const QString &uuid, const QString &settingName, GCanc
     if (!attributes) {
         return false;
     }
-    KeyringSearchRun::start(std::move(attributes), uuidText + '\0' + settingText, cancellable, std::move(done));
+    KeyringSearchRun::start(std::move(attributes), uuidText + '\0' + settingText, unlocking, cancellable, [done = std::move(done)](const KeyringSearch &found) {
+        if (found.error.isEmpty() && !found.locked) {
+            KeyringDeletion::retryLeft();
+        }
+        done(found);
+    });
     return true;
 }
 
@@ -405,6 +410,7 @@ bool TavroKeyring::store(const QString &uuid,
                          const QString &settingKey,
                          const QString &label,
                          const QString &secret,
+                         const Unlocking &unlocking,
                          GCancellable *cancellable,
                          StoreDone done)
 {
@@ -413,19 +419,19 @@ bool TavroKeyring::store(const QString &uuid,
         return false;
     }
     KeyringItemCache::forget();
-    Store::start(std::make_unique<Store>(attributes.get(), label, secret, cancellable, std::move(done)));
+    KeyringDeletion::forgetLeft(uuid);
+    Store::start(std::make_unique<Store>(attributes.get(), label, secret, unlocking, cancellable, std::move(done)));
     return true;
 }
 
-void TavroKeyring::clear(const QString &uuid, GCancellable *cancellable, ClearDone done)
+void TavroKeyring::clear(const QString &uuid, const Unlocking &unlocking, GCancellable *cancellable, ClearDone done)
 {
-    const AttributesPtr attributes = connectionAttributes(uuid);
+    AttributesPtr attributes = connectionAttributes(uuid);
     if (!attributes) {
-        done(QStringLiteral("invalid connection uuid"));
+        done(QStringLiteral("invalid connection uuid"), false);
         return;
     }
-    KeyringItemCache::forget();
-    secret_password_clearv(&network_manager_secret_schema, attributes.get(), cancellable, clearFinished, newCall(cancellable, std::move(done)));
+    KeyringDeletion::start(uuid, std::move(attributes), unlocking, cancellable, std::move(done));
 }
 
 void TavroKeyring::prune(const QString &uuid, const QSet<QString> &written, const QSet<KeyringItemId> &kept, GCancellable *cancellable, PruneDone done)

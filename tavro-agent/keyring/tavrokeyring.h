@@ -25,8 +25,10 @@ struct KeyringSecret
 struct KeyringSearch
 {
     // Some item's secret could be read. Items that stay locked (the unlock was
-    // refused, or nothing could ask for it) count as absent.
+    // not allowed, was refused, or nothing could ask for it) count as absent.
     bool found = false;
+    // Some item of the setting stayed locked.
+    bool locked = false;
     // The readable items that carry a "setting-key", in the service's order.
     QList<KeyringSecret> secrets;
     // Empty on success.
@@ -45,12 +47,25 @@ using KeyringItemId = QPair<QString, QString>;
 class TavroKeyring
 {
 public:
+    // Told true when the keyring's own prompt (its password window) starts
+    // waiting on the user, false when it has been answered.
+    using PromptWaits = std::function<void(bool waiting)>;
+    // Whether a call may unlock what it finds locked, which shows the
+    // keyring's own prompt: only when the user expects one.
+    struct Unlocking
+    {
+        bool allowed = false;
+        PromptWaits waits;
+    };
+
     using SearchDone = std::function<void(const KeyringSearch &result)>;
     // The written item's object path, empty when the provider made none (an
-    // error, or a dismissed prompt); the error's message when one came back.
-    using StoreDone = std::function<void(const QString &path, const QString &error)>;
-    // The error's message, empty on success.
-    using ClearDone = std::function<void(const QString &error)>;
+    // error, or a dismissed prompt); the error's message when one came back;
+    // `locked` when the collection was locked and stayed so.
+    using StoreDone = std::function<void(const QString &path, const QString &error, bool locked)>;
+    // The error's message, empty on success; `locked` when some item stayed
+    // locked and is left for later.
+    using ClearDone = std::function<void(const QString &error, bool locked)>;
     // The written items that the connection's items did not include.
     using PruneDone = std::function<void(const QSet<QString> &missing)>;
 
@@ -59,23 +74,27 @@ public:
     // for either. Nothing is reported: a search tries again on its own.
     static void prepare();
 
-    // Every item of the connection's setting, unlocked and with its secret.
-    // False when the search attributes could not be built; nothing runs then.
-    static bool search(const QString &uuid, const QString &settingName, GCancellable *cancellable, SearchDone done);
+    // Every readable item of the connection's setting, with its secret;
+    // locked ones are unlocked first when `unlocking` allows it. False when
+    // the search attributes could not be built; nothing runs then.
+    static bool search(const QString &uuid, const QString &settingName, const Unlocking &unlocking, GCancellable *cancellable, SearchDone done);
 
     // Writes one item into the default collection, replacing the one with
-    // the same three attributes. False when the attributes could not be
-    // built; nothing runs then.
+    // the same three attributes; a locked collection is unlocked first when
+    // `unlocking` allows it. False when the attributes could not be built;
+    // nothing runs then.
     static bool store(const QString &uuid,
                       const QString &settingName,
                       const QString &settingKey,
                       const QString &label,
                       const QString &secret,
+                      const Unlocking &unlocking,
                       GCancellable *cancellable,
                       StoreDone done);
 
-    // Removes every item of the connection.
-    static void clear(const QString &uuid, GCancellable *cancellable, ClearDone done);
+    // Removes every item of the connection, locked ones included: those that
+    // stay locked are removed later, the next time they can be.
+    static void clear(const QString &uuid, const Unlocking &unlocking, GCancellable *cancellable, ClearDone done);
 
     // Removes the connection's items but those store() wrote, known by their
     // object paths, and those of the `kept` secrets, and tells which written

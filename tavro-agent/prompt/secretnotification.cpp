@@ -61,6 +61,28 @@ NotificationText SecretNotification::textFor(ConnectionKind kind, const QString 
     return text;
 }
 
+NotificationText SecretNotification::lockedTextFor(ConnectionKind kind, const QString &connectionName)
+{
+    NotificationText text;
+    switch (kind) {
+    case Wireless:
+        text.summary = tr("Wi-Fi network “%1”: the keyring that holds its password is locked").arg(connectionName);
+        break;
+    case Wired:
+        text.summary = tr("Wired network “%1”: the keyring that holds its password is locked").arg(connectionName);
+        break;
+    case Vpn:
+        text.summary = tr("VPN connection “%1”: the keyring that holds its secrets is locked").arg(connectionName);
+        break;
+    case Other:
+        text.summary = tr("Network connection “%1”: the keyring that holds its secret is locked").arg(connectionName);
+        break;
+    }
+    text.actionLabel = tr("Unlock");
+    text.body = tr("The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.");
+    return text;
+}
+
 SecretNotification::SecretNotification(const NotificationText &text, QObject *parent)
     : QObject(parent)
     , m_text(text)

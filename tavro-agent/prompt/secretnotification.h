@@ -40,6 +40,9 @@ public:
     static constexpr int callTimeoutMs = 5000;
 
     static NotificationText textFor(ConnectionKind kind, const QString &connectionName);
+    // The secret may be stored, but the keyring that holds it is locked: the
+    // action unlocks it.
+    static NotificationText lockedTextFor(ConnectionKind kind, const QString &connectionName);
 
     explicit SecretNotification(const NotificationText &text, QObject *parent = nullptr);
     ~SecretNotification() override;

@@ -124,25 +124,40 @@ void SecretPrompter::ask(SecretRequest *request, When when)
         return;
     }
     const NotificationText text = SecretNotification::textFor(notificationKind(request->connection), connectionText(request->connection, QStringLiteral("id")));
+    agentDebug() << "not started by the user: asks through a notification first";
+    notifyFirst(request, text, { "opens the prompt", "the prompt opens at once" }, [this, request] { m_requests->waitForPrompt(request); });
+}
+
+void SecretPrompter::offerUnlock(SecretRequest *request)
+{
+    const NotificationText text =
+        SecretNotification::lockedTextFor(notificationKind(request->connection), connectionText(request->connection, QStringLiteral("id")));
+    agentDebug() << "not started by the user, the keyring locked: asks through a notification first";
+    // Without a notification the keyring's own prompt opens, as our prompt
+    // would without one.
+    notifyFirst(request, text, { "unlocks the keyring", "the keyring is unlocked at once" }, [this, request] { Q_EMIT unlockChosen(request); });
+}
+
+void SecretPrompter::notifyFirst(SecretRequest *request, const NotificationText &text, const Outcome &outcome, const Continuation &chosen)
+{
     // A child of the request: it is withdrawn when the request goes.
     auto *notification = new SecretNotification(text, request);
     shown(request).notification = notification;
-    const auto openPrompt = [this, request, notification] {
+    const auto take = [notification, chosen] {
         notification->deleteLater();
-        m_requests->waitForPrompt(request);
+        chosen();
     };
-    connect(notification, &SecretNotification::opened, this, [openPrompt] {
-        agentDebug() << "the notification opens the prompt";
-        openPrompt();
+    connect(notification, &SecretNotification::opened, this, [take, outcome] {
+        agentDebug() << "the notification" << outcome.chosen;
+        take();
     });
-    connect(notification, &SecretNotification::unavailable, this, [openPrompt] {
-        agentDebug() << "no notification service that shows actions: the prompt opens at once";
-        openPrompt();
+    connect(notification, &SecretNotification::unavailable, this, [take, outcome] {
+        agentDebug() << "no notification service that shows actions:" << outcome.withoutService;
+        take();
     });
     connect(notification, &SecretNotification::dismissed, this, [this, request] {
         Q_EMIT refused(request, UserCanceled, QStringLiteral("user dismissed the notification"));
     });
-    agentDebug() << "not started by the user: asks through a notification first";
     m_requests->waitForUser(request);
     notification->post();
 }
@@ -198,6 +213,9 @@ void SecretPrompter::showPrompt(SecretRequest *request, TavroPasswordDialog *dia
     }
     if ((request->flags & WPS_PBC_ACTIVE) && request->settingName == wirelessSecuritySetting) {
         dialog->addNotice(SecretPrompts::wpsNotice());
+    }
+    if (request->keyringLocked && request->unlockTried) {
+        dialog->addNotice(SecretPrompts::lockedKeyringNotice());
     }
     shown(request).dialog = dialog;
     // Shown without a nested event loop: the answer continues the request.

@@ -18,6 +18,7 @@
 #include <functional>
 
 class SecretNotification;
+struct NotificationText;
 class SecretRequest;
 class TavroPasswordDialog;
 class TavroRequestQueue;
@@ -45,6 +46,9 @@ public:
     enum class When { AsFlagsSay, AtOnce };
 
     void ask(SecretRequest *request, When when = When::AsFlagsSay);
+    // The request's secret may be in a locked keyring: a notification offers
+    // to unlock it, since the user did not start the request.
+    void offerUnlock(SecretRequest *request);
     // Whatever the request shows comes to nothing. True when it ends later,
     // with ended(), once a VPN plugin's auth dialog has gone.
     bool cancel(SecretRequest *request);
@@ -54,6 +58,8 @@ Q_SIGNALS:
     // the other prompts answer their whole setting.
     void answered(SecretRequest *request, const QStringList &typedKeys);
     void refused(SecretRequest *request, Error error, const QString &explanation);
+    // The user chose to unlock the keyring (or no notification could ask).
+    void unlockChosen(SecretRequest *request);
     // The request ends with its reply as it stands: no prompt fitted, or a
     // cancelled auth dialog has gone.
     void ended(SecretRequest *request);
@@ -62,6 +68,17 @@ private:
     using Continuation = std::function<void()>;
 
     void askForSecret(SecretRequest *request);
+
+    // What the log says when the user takes the notification's action, and
+    // when no service can show it.
+    struct Outcome
+    {
+        const char *chosen;
+        const char *withoutService;
+    };
+    // Asks through a notification first, holding neither the keyring nor
+    // the prompt; `chosen` runs on its action, or when none can show.
+    void notifyFirst(SecretRequest *request, const NotificationText &text, const Outcome &outcome, const Continuation &chosen);
 
     // What shows a request, while it shows. The request does not know: it
     // sits below every kind of prompt.

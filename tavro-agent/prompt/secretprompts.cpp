@@ -149,3 +149,8 @@ QString SecretPrompts::wpsNotice()
 {
     return tr("Pressing the push button on the router connects as well");
 }
+
+QString SecretPrompts::lockedKeyringNotice()
+{
+    return tr("The keyring stayed locked: enter the password, it is used this time only");
+}

@@ -48,6 +48,9 @@ public:
     static QString refusedNotice(const QString &connectionName);
     // The access point runs WPS push-button configuration.
     static QString wpsNotice();
+    // The keyring stayed locked: the stored secret could not be read, and
+    // the answer is not kept.
+    static QString lockedKeyringNotice();
 };
 
 #endif // SECRETPROMPTS_H

@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTest>
 
@@ -99,7 +100,7 @@ private Q_SLOTS:
     void servesWhenItsSessionIsGone();
     void servesInEveryNewSession();
     // Leaves KeePassXC's database locked.
-    void unlockPromptHoldsTheKeyring();
+    void unlockPromptHoldsOnlyItsConnection();
     void grantedUnlockServes();
 
 private:
@@ -209,14 +210,13 @@ void TestProviderStates::servesInEveryNewSession()
     QVERIFY(TestKeyring::removeItemsOf(uuid));
 }
 
-// KeePassXC with its database locked answers a new item with its own unlock
-// dialog, and holds the call until someone answers that dialog. The keyring
-// is one request's at a time, a prompt's store included: the next request
-// waits, and is served once the held one has ended.
-void TestProviderStates::unlockPromptHoldsTheKeyring()
+// KeePassXC with its database locked answers an unlock with its own unlock
+// window, and holds the call until someone answers that window, or for good.
+// Requests of other connections go on meanwhile.
+void TestProviderStates::unlockPromptHoldsOnlyItsConnection()
 {
     if (keyringProvider() != KeyringProvider::KeePassXC) {
-        QSKIP("KeePassXC's own: a locked database holds a store on its unlock dialog");
+        QSKIP("KeePassXC's own: a locked database holds a store on its unlock window");
     }
     if (!m_provider.isStarted()) {
         QVERIFY(m_provider.start());
@@ -224,31 +224,25 @@ void TestProviderStates::unlockPromptHoldsTheKeyring()
     QDBusInterface window = keePassXcWindow();
     QVERIFY(window.call(QStringLiteral("lockAllDatabases")).type() == QDBusMessage::ReplyMessage);
 
-    // Nothing is found in a locked database: the user is asked, and the
-    // typed key is stored before it is answered.
+    // The locked database may hold the key: with no notification service to
+    // offer the unlock, KeePassXC's unlock window opens at once, and waits.
     const QString uuid = newUuid();
     const QDBusPendingCall held = m_agent->networkManager().getSecretsAsync(wifiProfile(uuid), wirelessSecurity, {}, allowInteraction);
-    TavroPasswordDialog *dialog = PasswordDialogDriver::waitForActiveDialog();
-    QVERIFY(dialog);
-    PasswordDialogDriver driver(dialog);
-    driver.typePassword(QStringLiteral("made-up-held-psk"));
-    driver.clickConnect();
     QCOMPARE(AgentCaller::waitForReply(held, 1000).errorName, QStringLiteral("testbed.Timeout"));
 
-    // Of another connection, which the cancel below does not name.
+    // Another connection's request is served meanwhile, from what is open.
     const QDBusObjectPath otherPath(QStringLiteral("/org/freedesktop/NetworkManager/Settings/81"));
-    const QDBusPendingCall other = m_agent->networkManager().getSecretsAsync(wifiProfile(newUuid()), wirelessSecurity, {}, 0, otherPath);
-    QCOMPARE(AgentCaller::waitForReply(other, 1000).errorName, QStringLiteral("testbed.Timeout"));
+    QElapsedTimer timer;
+    timer.start();
+    const AgentReply served = m_agent->networkManager().getSecrets(wifiProfile(newUuid()), wirelessSecurity, {}, 0, otherPath);
+    qInfo() << "another connection answered in" << timer.elapsed() << "ms while a request waits on KeePassXC's unlock window";
+    QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    QVERIFY(!held.isFinished());
 
     QVERIFY(!m_agent->networkManager().cancelGetSecrets(wirelessSecurity).isError());
     QCOMPARE(AgentCaller::waitForReply(held, 1000).errorName, agentErrors + QStringLiteral("AgentCanceled"));
-    const AgentReply served = AgentCaller::waitForReply(other);
-    QVERIFY2(!served.isError(), qPrintable(describe(served)));
 }
 
-// A locked collection that the provider unlocks when asked, without a prompt
-// (gnome-keyring's keyring without a password): the agent asks, and the item
-// in it is served as if it had never been locked.
 void TestProviderStates::grantedUnlockServes()
 {
     if (keyringProvider() != KeyringProvider::GnomeKeyring) {

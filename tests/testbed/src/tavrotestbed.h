@@ -14,6 +14,7 @@
 #include "busmonitor.h"
 #include "formdriver.h"
 #include "inprocessagent.h"
+#include "keyringprompter.h"
 #include "lateprovider.h"
 #include "lockedcollection.h"
 #include "logcapture.h"

@@ -1,0 +1,624 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "prompt/tavropassworddialog.h"
+#include "tavrotestbed.h"
+
+#include <NetworkManagerQt/SecretAgent>
+
+#include <QDBusArgument>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace testbed;
+
+namespace {
+const QString agentErrors = QStringLiteral("org.freedesktop.NetworkManager.SecretAgent.");
+const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
+const QString psk = QStringLiteral("psk");
+const QString storedPsk = QStringLiteral("made-up-locked-psk");
+const QString typedPsk = QStringLiteral("made-up-typed-psk");
+const QString secretMarker = QStringLiteral("made-up-");
+const QString lockedNotice = QStringLiteral("The keyring stayed locked: enter the password, it is used this time only");
+
+const uint allowInteraction = NetworkManager::SecretAgent::AllowInteraction;
+const uint userRequested = NetworkManager::SecretAgent::UserRequested;
+
+// A WPA-PSK profile whose key is agent-owned.
+NMVariantMapMap pskProfile(const QString &uuid, const QString &id)
+{
+    const QVariantMap security { { QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk") }, { QStringLiteral("psk-flags"), 1u } };
+    return connectionProfile(uuid, id, QStringLiteral("802-11-wireless"), { { QStringLiteral("802-11-wireless"), {} }, { wirelessSecurity, security } });
+}
+
+NMVariantMapMap withPsk(NMVariantMapMap profile, const QString &secret)
+{
+    profile[wirelessSecurity].insert(psk, secret);
+    return profile;
+}
+
+// No plugin is installed for this service, so the agent's own form would ask.
+NMVariantMapMap pluginlessVpn(const QString &uuid)
+{
+    const NMStringMap data { { QStringLiteral("password-flags"), QStringLiteral("1") }, { QStringLiteral("remote"), QStringLiteral("vpn.example.test") } };
+    const QVariantMap setting { { QStringLiteral("service-type"), QStringLiteral("org.tavro.test.without-plugin") },
+                                { QStringLiteral("data"), QVariant::fromValue(data) } };
+    return connectionProfile(uuid, QStringLiteral("Office"), QStringLiteral("vpn"), { { QStringLiteral("vpn"), setting } });
+}
+
+QStringList secretsOf(const QString &uuid)
+{
+    QStringList secrets;
+    const QList<KeyringItem> items = TestKeyring::itemsOf(uuid);
+    for (const KeyringItem &item : items) {
+        secrets.append(item.secret);
+    }
+    return secrets;
+}
+
+QString describe(const AgentReply &reply)
+{
+    return reply.errorName + QLatin1Char(' ') + reply.errorMessage;
+}
+
+// The Secret Service calls seen on the session bus.
+int callsOf(const BusMonitor &monitor, const QString &interface, const QString &member)
+{
+    int count = 0;
+    const QList<BusMessage> messages = monitor.messages();
+    for (const BusMessage &message : messages) {
+        count += message.type == BusMessage::MethodCall && message.interface == interface && message.member == member;
+    }
+    return count;
+}
+
+int unlockCalls(const BusMonitor &monitor)
+{
+    return callsOf(monitor, QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Unlock"));
+}
+
+int promptCalls(const BusMonitor &monitor)
+{
+    return callsOf(monitor, QStringLiteral("org.freedesktop.Secret.Prompt"), QStringLiteral("Prompt"));
+}
+
+QStringList noticesOf(const TavroPasswordDialog *dialog)
+{
+    QStringList texts;
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->isVisibleTo(dialog) && label->text() == lockedNotice) {
+            texts.append(label->text());
+        }
+    }
+    return texts;
+}
+
+// KeePassXC's database, locked through its main window's own D-Bus calls, and
+// opened again with the test bed's password when this goes. Its unlock window
+// is closed by dismissing the prompt that shows it: the test bed runs
+// KeePassXC off screen, where nobody could click.
+class LockedKeePassXc
+{
+public:
+    LockedKeePassXc() { m_locked = window().call(QStringLiteral("lockAllDatabases")).type() == QDBusMessage::ReplyMessage && QTest::qWaitFor(isLocked, 10000); }
+    ~LockedKeePassXc()
+    {
+        const QString database = QDir(QString::fromLocal8Bit(qgetenv("HOME"))).absoluteFilePath(QStringLiteral("../keepassxc.kdbx"));
+        window().call(QStringLiteral("openDatabase"), database, QStringLiteral("made-up-testbed-password"));
+        if (!QTest::qWaitFor([this] { return !isLocked(); }, 10000)) {
+            qCritical("KeePassXC's database stays locked: later tests of this run will fail");
+        }
+    }
+    LockedKeePassXc(const LockedKeePassXc &) = delete;
+    LockedKeePassXc &operator=(const LockedKeePassXc &) = delete;
+
+    bool locked() const { return m_locked; }
+
+    static bool isLocked()
+    {
+        QDBusMessage alias = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+                                                            QStringLiteral("/org/freedesktop/secrets"),
+                                                            QStringLiteral("org.freedesktop.Secret.Service"),
+                                                            QStringLiteral("ReadAlias"));
+        alias << QStringLiteral("default");
+        const QDBusReply<QDBusObjectPath> collection = QDBusConnection::sessionBus().call(alias);
+        if (!collection.isValid()) {
+            return false;
+        }
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.secrets"), collection.value().path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+        const QDBusReply<QDBusVariant> locked = QDBusConnection::sessionBus().call(get);
+        return locked.isValid() && locked.value().variant().toBool();
+    }
+
+    // Closes the unlock window that a Prompt call on the bus has opened.
+    static bool closeUnlockWindow(const BusMonitor &monitor)
+    {
+        QString prompt;
+        const bool seen = QTest::qWaitFor(
+            [&] {
+                const QList<BusMessage> messages = monitor.messages();
+                for (const BusMessage &message : messages) {
+                    if (message.type == BusMessage::MethodCall && message.interface == QLatin1String("org.freedesktop.Secret.Prompt") &&
+                        message.member == QLatin1String("Prompt")) {
+                        prompt = message.path;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000);
+        if (!seen) {
+            return false;
+        }
+        const QDBusMessage dismiss = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.secrets"), prompt, QStringLiteral("org.freedesktop.Secret.Prompt"), QStringLiteral("Dismiss"));
+        return QDBusConnection::sessionBus().call(dismiss).type() == QDBusMessage::ReplyMessage;
+    }
+
+private:
+    static QDBusInterface window()
+    {
+        return QDBusInterface(QStringLiteral("org.keepassxc.KeePassXC.MainWindow"),
+                              QStringLiteral("/keepassxc"),
+                              QStringLiteral("org.keepassxc.KeePassXC.MainWindow"),
+                              QDBusConnection::sessionBus());
+    }
+
+    bool m_locked = false;
+};
+
+QString picturePath(const QString &name)
+{
+    const QString dir = QStringLiteral(TAVRO_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
+}
+} // namespace
+
+// A locked keyring: who may unlock it, and what the user sees.
+class TestLockedKeyring : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void getSecrets_data();
+    void getSecrets();
+    void getSecretsKeePassXc_data();
+    void getSecretsKeePassXc();
+    void vpnUnlockedThroughNotification();
+    void saveIntoLockedCollection_data();
+    void saveIntoLockedCollection();
+    void deleteWithLockedItems_data();
+    void deleteWithLockedItems();
+    void promptHoldsOnlyItsConnection();
+
+private:
+    QString trackedUuid();
+
+    std::unique_ptr<RegisteredAgent> m_agent;
+    std::unique_ptr<LogCapture> m_log;
+    QStringList m_uuids;
+    std::unique_ptr<LockedKeePassXc> m_keePassXcLock;
+};
+
+void TestLockedKeyring::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    m_agent = std::make_unique<RegisteredAgent>();
+    QVERIFY(m_agent->waitForRegistration());
+}
+
+void TestLockedKeyring::cleanupTestCase()
+{
+    m_keePassXcLock.reset();
+    m_agent.reset();
+}
+
+void TestLockedKeyring::init()
+{
+    m_log = std::make_unique<LogCapture>();
+}
+
+void TestLockedKeyring::cleanup()
+{
+    const QStringList leaked = m_log->linesContaining(secretMarker);
+    m_log.reset();
+    for (const QString &uuid : qAsConst(m_uuids)) {
+        QVERIFY(TestKeyring::removeItemsOf(uuid));
+    }
+    m_uuids.clear();
+    QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("secrets in the log:\n") + leaked.join(QLatin1Char('\n'))));
+}
+
+QString TestLockedKeyring::trackedUuid()
+{
+    m_uuids.append(newUuid());
+    return m_uuids.constLast();
+}
+
+void TestLockedKeyring::getSecrets_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<int>("prompterAnswer"); // KeyringPrompter::Answer
+    QTest::addColumn<QString>("notification"); // what the user does with it; empty: none shows
+    QTest::addColumn<int>("unlocks"); // Unlock and Prompt calls, one each
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<QString>("answer"); // the psk, or the error's name
+    QTest::addColumn<bool>("lockedAfter");
+
+    const int accept = KeyringPrompter::Accept;
+    const int refuse = KeyringPrompter::Refuse;
+    const QString none;
+    const QString unlock = QStringLiteral("unlock");
+    // flags 0: nothing may ask, the keyring's prompt included.
+    QTest::newRow("flags 0, prompter would accept") << 0u << accept << none << 0 << 0 << QString() << true;
+    QTest::newRow("flags 0, prompter would refuse") << 0u << refuse << none << 0 << 0 << QString() << true;
+    // flags 1: the user did not start it; the notification asks first.
+    QTest::newRow("flags 1, Unlock, accepted") << allowInteraction << accept << unlock << 1 << 0 << storedPsk << false;
+    QTest::newRow("flags 1, Unlock, refused") << allowInteraction << refuse << unlock << 1 << 1 << typedPsk << true;
+    QTest::newRow("flags 1, dismissed") << allowInteraction << accept << QStringLiteral("dismiss") << 0 << 0 << agentErrors + QStringLiteral("UserCanceled")
+                                        << true;
+    // flags 5: the user started it and expects the keyring's window.
+    QTest::newRow("flags 5, accepted") << (allowInteraction | userRequested) << accept << none << 1 << 0 << storedPsk << false;
+    QTest::newRow("flags 5, refused") << (allowInteraction | userRequested) << refuse << none << 1 << 1 << typedPsk << true;
+}
+
+void TestLockedKeyring::getSecrets()
+{
+    QFETCH(uint, flags);
+    QFETCH(int, prompterAnswer);
+    QFETCH(QString, notification);
+    QFETCH(int, unlocks);
+    QFETCH(int, dialogs);
+    QFETCH(QString, answer);
+    QFETCH(bool, lockedAfter);
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
+
+    const QString uuid = trackedUuid();
+    const NMVariantMapMap profile = pskProfile(uuid, QStringLiteral("Home"));
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    LockedDefaultCollection lock;
+    QVERIFY(lock.locked());
+    KeyringPrompter prompter { KeyringPrompter::Answer(prompterAnswer) };
+    QVERIFY(prompter.isServing());
+    NotificationService notifications;
+    QVERIFY(notifications.isServing());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    QStringList notices;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        notices = noticesOf(dialog.dialog());
+        dialog.dialog()->grab().save(picturePath(QStringLiteral("locked-keyring-prompt.png")));
+        dialog.typePassword(typedPsk);
+        dialog.clickConnect();
+    });
+
+    QElapsedTimer timer;
+    timer.start();
+    const QDBusPendingCall call = m_agent->networkManager().getSecretsAsync(profile, wirelessSecurity, {}, flags);
+    if (!notification.isEmpty()) {
+        QVERIFY(notifications.waitForPosted());
+        const PostedNotification posted = notifications.posted().constFirst();
+        QCOMPARE(posted.summary, QStringLiteral("Wi-Fi network “Home”: the keyring that holds its password is locked"));
+        QCOMPARE(posted.actions.value(1), QStringLiteral("Unlock"));
+        qInfo().noquote() << "notification:" << posted.summary << "|" << posted.body << "|" << posted.actions.join(QLatin1Char(','));
+        // Nothing unlocks before the user says so.
+        QVERIFY(m_agent->networkManager().pingAgent());
+        QCOMPARE(unlockCalls(monitor), 0);
+        if (notification == QLatin1String("unlock")) {
+            notifications.invokeAction(posted.id, QStringLiteral("open-prompt"));
+        } else {
+            notifications.closeByUser(posted.id);
+        }
+    }
+    const AgentReply reply = AgentCaller::waitForReply(call);
+    const qint64 elapsed = timer.elapsed();
+    if (answer.startsWith(agentErrors)) {
+        QCOMPARE(reply.errorName, answer);
+    } else {
+        QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+        QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), answer);
+    }
+    if (notification.isEmpty()) {
+        QCOMPARE(notifications.posted().size(), 0);
+    }
+    QCOMPARE(unlockCalls(monitor), unlocks);
+    QCOMPARE(promptCalls(monitor), unlocks);
+    QCOMPARE(prompter.prompts(), unlocks);
+    QCOMPARE(script.dialogsSeen(), dialogs);
+    QCOMPARE(notices.size(), dialogs);
+    QCOMPARE(lock.isLocked(), lockedAfter);
+    if (flags == 0) {
+        QVERIFY(m_log->contains(QtWarningMsg, QStringLiteral("the keyring is locked")));
+    }
+    if (answer == typedPsk) {
+        QVERIFY(m_log->contains(QtWarningMsg, QStringLiteral("is not kept")));
+    }
+    qInfo().noquote() << QTest::currentDataTag() << ": Unlock" << unlockCalls(monitor) << "Prompt" << promptCalls(monitor) << "notification"
+                      << notifications.posted().size() << "dialogs" << script.dialogsSeen() << "answer"
+                      << (reply.isError() ? reply.errorName : QStringLiteral("psk of %1 characters").arg(answer.size())) << "in" << elapsed
+                      << "ms; locked afterwards" << lock.isLocked();
+    if (lock.isLocked()) {
+        QVERIFY(lock.unlock());
+    }
+    // Whatever happened, the stored key is as it was: a refused unlock keeps
+    // the typed one out of the keyring.
+    QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
+}
+
+void TestLockedKeyring::getSecretsKeePassXc_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<QString>("notification"); // what the user does with it; empty: none shows
+    QTest::addColumn<int>("unlocks"); // Unlock and Prompt calls, one each; each window is closed
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<QString>("answer");
+
+    const QString none;
+    const QString unlock = QStringLiteral("unlock");
+    QTest::newRow("flags 0") << 0u << none << 0 << 0 << QString();
+    QTest::newRow("flags 1, Unlock, window closed") << allowInteraction << unlock << 1 << 1 << typedPsk;
+    QTest::newRow("flags 1, dismissed") << allowInteraction << QStringLiteral("dismiss") << 0 << 0 << agentErrors + QStringLiteral("UserCanceled");
+    QTest::newRow("flags 5, window closed") << (allowInteraction | userRequested) << none << 1 << 1 << typedPsk;
+}
+
+// KeePassXC's unlock window cannot be answered "unlocked" off screen: an
+// unlock through its main window's openDatabase leaves the pending prompt
+// waiting for good. The window closed is the refusal.
+void TestLockedKeyring::getSecretsKeePassXc()
+{
+    QFETCH(uint, flags);
+    QFETCH(QString, notification);
+    QFETCH(int, unlocks);
+    QFETCH(int, dialogs);
+    QFETCH(QString, answer);
+    if (keyringProvider() != KeyringProvider::KeePassXC) {
+        QSKIP("KeePassXC's own: its database locked, its unlock window");
+    }
+
+    // Locked once for every row: KeePassXC 2.7.4 does not lock again after
+    // an unlock through openDatabase that followed a closed unlock window.
+    // Nothing is stored for these rows, since nothing could remove it.
+    if (!m_keePassXcLock) {
+        m_keePassXcLock = std::make_unique<LockedKeePassXc>();
+    }
+    QVERIFY(m_keePassXcLock->locked());
+    const QString uuid = newUuid();
+    NotificationService notifications;
+    QVERIFY(notifications.isServing());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    QStringList notices;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        notices = noticesOf(dialog.dialog());
+        dialog.typePassword(typedPsk);
+        dialog.clickConnect();
+    });
+
+    const QDBusPendingCall call = m_agent->networkManager().getSecretsAsync(pskProfile(uuid, QStringLiteral("Home")), wirelessSecurity, {}, flags);
+    if (!notification.isEmpty()) {
+        QVERIFY(notifications.waitForPosted());
+        const PostedNotification posted = notifications.posted().constFirst();
+        QCOMPARE(posted.summary, QStringLiteral("Wi-Fi network “Home”: the keyring that holds its password is locked"));
+        QVERIFY(m_agent->networkManager().pingAgent());
+        QCOMPARE(unlockCalls(monitor), 0);
+        if (notification == QLatin1String("unlock")) {
+            notifications.invokeAction(posted.id, QStringLiteral("open-prompt"));
+        } else {
+            notifications.closeByUser(posted.id);
+        }
+    }
+    if (unlocks > 0) {
+        QVERIFY(LockedKeePassXc::closeUnlockWindow(monitor));
+    }
+    const AgentReply reply = AgentCaller::waitForReply(call);
+    if (answer.startsWith(agentErrors)) {
+        QCOMPARE(reply.errorName, answer);
+    } else {
+        QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+        QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), answer);
+    }
+    if (notification.isEmpty()) {
+        QCOMPARE(notifications.posted().size(), 0);
+    }
+    QCOMPARE(unlockCalls(monitor), unlocks);
+    QCOMPARE(promptCalls(monitor), unlocks);
+    QCOMPARE(script.dialogsSeen(), dialogs);
+    QCOMPARE(notices.size(), dialogs);
+    const bool lockedAfter = LockedKeePassXc::isLocked();
+    qInfo().noquote() << QTest::currentDataTag() << ": Unlock" << unlockCalls(monitor) << "Prompt" << promptCalls(monitor) << "notification"
+                      << notifications.posted().size() << "dialogs" << script.dialogsSeen() << "answer"
+                      << (reply.isError() ? reply.errorName : QStringLiteral("psk of %1 characters").arg(answer.size())) << "; locked afterwards"
+                      << lockedAfter;
+    QVERIFY(lockedAfter);
+    QCOMPARE(secretsOf(uuid), QStringList());
+}
+
+// A VPN follows the same rules: the unlock offered first, and what the open
+// keyring holds answers without a prompt.
+void TestLockedKeyring::vpnUnlockedThroughNotification()
+{
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
+    const QString uuid = trackedUuid();
+    const QString vpn = QStringLiteral("vpn");
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, vpn, QStringLiteral("password"), QStringLiteral("made-up-vpn-password"), QStringLiteral("Office")));
+    LockedDefaultCollection lock;
+    QVERIFY(lock.locked());
+    KeyringPrompter prompter { KeyringPrompter::Accept };
+    QVERIFY(prompter.isServing());
+    NotificationService notifications;
+    QVERIFY(notifications.isServing());
+    DialogScript noDialog;
+
+    const QDBusPendingCall call = m_agent->networkManager().getSecretsAsync(pluginlessVpn(uuid), vpn, {}, allowInteraction);
+    QVERIFY(notifications.waitForPosted());
+    const PostedNotification posted = notifications.posted().constFirst();
+    QCOMPARE(posted.summary, QStringLiteral("VPN connection “Office”: the keyring that holds its secrets is locked"));
+    QCOMPARE(prompter.prompts(), 0);
+    notifications.invokeAction(posted.id, QStringLiteral("open-prompt"));
+
+    const AgentReply reply = AgentCaller::waitForReply(call);
+    QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    const NMStringMap secrets = qdbus_cast<NMStringMap>(reply.secrets.value(vpn).value(QStringLiteral("secrets")).value<QDBusArgument>());
+    QCOMPARE(secrets.value(QStringLiteral("password")), QStringLiteral("made-up-vpn-password"));
+    QCOMPARE(prompter.prompts(), 1);
+    QCOMPARE(noDialog.dialogsSeen(), 0);
+    QVERIFY(!lock.isLocked());
+}
+
+void TestLockedKeyring::saveIntoLockedCollection_data()
+{
+    QTest::addColumn<int>("prompterAnswer");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("storedAfter");
+
+    QTest::newRow("unlock accepted: saved") << int(KeyringPrompter::Accept) << QString() << QStringLiteral("made-up-new-psk");
+    QTest::newRow("unlock refused: an error, the old item stays")
+        << int(KeyringPrompter::Refuse) << QStringLiteral("The keyring is locked and was not unlocked: nothing was saved") << storedPsk;
+}
+
+void TestLockedKeyring::saveIntoLockedCollection()
+{
+    QFETCH(int, prompterAnswer);
+    QFETCH(QString, error);
+    QFETCH(QString, storedAfter);
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
+
+    const QString uuid = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    LockedDefaultCollection lock;
+    QVERIFY(lock.locked());
+    KeyringPrompter prompter { KeyringPrompter::Answer(prompterAnswer) };
+    QVERIFY(prompter.isServing());
+
+    const AgentReply reply = m_agent->networkManager().saveSecrets(withPsk(pskProfile(uuid, QStringLiteral("Home")), QStringLiteral("made-up-new-psk")));
+    QCOMPARE(prompter.prompts(), 1);
+    if (error.isEmpty()) {
+        QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    } else {
+        QCOMPARE(reply.errorName, agentErrors + QStringLiteral("InternalError"));
+        QCOMPARE(reply.errorMessage, error);
+    }
+    if (lock.isLocked()) {
+        QVERIFY(lock.unlock());
+    }
+    QCOMPARE(secretsOf(uuid), QStringList { storedAfter });
+}
+
+void TestLockedKeyring::deleteWithLockedItems_data()
+{
+    QTest::addColumn<int>("prompterAnswer");
+    QTest::newRow("unlock accepted: gone at once") << int(KeyringPrompter::Accept);
+    QTest::newRow("unlock refused: gone once the keyring is open") << int(KeyringPrompter::Refuse);
+}
+
+void TestLockedKeyring::deleteWithLockedItems()
+{
+    QFETCH(int, prompterAnswer);
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
+    const bool accepted = prompterAnswer == KeyringPrompter::Accept;
+    const QString uuid = trackedUuid();
+    const QString other = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    QVERIFY(TestKeyring::storeConnectionSecret(other, wirelessSecurity, psk, QStringLiteral("made-up-other-psk"), QStringLiteral("Other key")));
+    std::optional<LockedDefaultCollection> lock;
+    lock.emplace();
+    QVERIFY(lock->locked());
+    {
+        // gnome-keyring deletes no locked item: the agent unlocks.
+        KeyringPrompter prompter { KeyringPrompter::Answer(prompterAnswer) };
+        QVERIFY(prompter.isServing());
+        const AgentReply reply = m_agent->networkManager().deleteSecrets(pskProfile(uuid, QStringLiteral("Home")));
+        QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+        QCOMPARE(prompter.prompts(), 1);
+    }
+    const QString warning = QStringLiteral("the secrets of deleted connection \"Home\" are removed the next time it is open");
+    QCOMPARE(m_log->contains(QtWarningMsg, warning), !accepted);
+    if (lock->isLocked()) {
+        QVERIFY(lock->unlock());
+    }
+    lock.reset();
+    QCOMPARE(secretsOf(uuid), accepted ? QStringList() : QStringList { storedPsk });
+
+    // The next request that finds the keyring open removes what is left; the
+    // other connection's item stays.
+    const AgentReply served = m_agent->networkManager().getSecrets(pskProfile(other, QStringLiteral("Other")), wirelessSecurity);
+    QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    QTRY_COMPARE(secretsOf(uuid), QStringList());
+    QCOMPARE(secretsOf(other), QStringList { QStringLiteral("made-up-other-psk") });
+}
+
+void TestLockedKeyring::promptHoldsOnlyItsConnection()
+{
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
+    const QString saved = trackedUuid();
+    const QString read = trackedUuid();
+    // Connection B's item is in a collection of its own, which stays open.
+    PasswordlessCollection open;
+    QVERIFY(TestKeyring::store(
+        { { QStringLiteral("connection-uuid"), read }, { QStringLiteral("setting-name"), wirelessSecurity }, { QStringLiteral("setting-key"), psk } },
+        QStringLiteral("Cafe key"),
+        QStringLiteral("made-up-readable-psk"),
+        TestKeyring::connectionSchema,
+        open.path()));
+    LockedDefaultCollection lock;
+    QVERIFY(lock.locked());
+    KeyringPrompter prompter(KeyringPrompter::Hold);
+    QVERIFY(prompter.isServing());
+
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    const QDBusObjectPath pathA(QStringLiteral("/org/freedesktop/NetworkManager/Settings/21"));
+    const QDBusObjectPath pathB(QStringLiteral("/org/freedesktop/NetworkManager/Settings/22"));
+    const QDBusPendingCall save = networkManager.saveSecretsAsync(withPsk(pskProfile(saved, QStringLiteral("Home")), QStringLiteral("made-up-new-psk")), pathA);
+    QVERIFY(prompter.waitForHeld());
+
+    // Another connection's request is served while the save waits on the
+    // keyring's window; one of the same connection waits behind the save.
+    const QDBusPendingCall sameConnection = networkManager.getSecretsAsync(pskProfile(saved, QStringLiteral("Home")), wirelessSecurity, {}, 0, pathA);
+    QElapsedTimer timer;
+    timer.start();
+    const AgentReply other = networkManager.getSecrets(pskProfile(read, QStringLiteral("Cafe")), wirelessSecurity, {}, 0, pathB);
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(!other.isError(), qPrintable(describe(other)));
+    QCOMPARE(other.secrets.value(wirelessSecurity).value(psk).toString(), QStringLiteral("made-up-readable-psk"));
+    qInfo() << "connection B answered in" << elapsed << "ms while the save of A waits on the keyring's prompt";
+    QVERIFY(networkManager.pingAgent());
+    QVERIFY(!save.isFinished());
+    QVERIFY(!sameConnection.isFinished());
+
+    prompter.answerHeld(KeyringPrompter::Accept);
+    const AgentReply saveReply = AgentCaller::waitForReply(save);
+    QVERIFY2(!saveReply.isError(), qPrintable(describe(saveReply)));
+    const AgentReply sameReply = AgentCaller::waitForReply(sameConnection);
+    QVERIFY2(!sameReply.isError(), qPrintable(describe(sameReply)));
+    QCOMPARE(sameReply.secrets.value(wirelessSecurity).value(psk).toString(), QStringLiteral("made-up-new-psk"));
+}
+
+TAVRO_TESTBED_MAIN(TestLockedKeyring)
+#include "tst_lockedkeyring.moc"
