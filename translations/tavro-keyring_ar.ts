@@ -6,6 +6,9 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>مفتاح Caps Lock مفعّل</translation>
+    </message>
+</context>
+<context>
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
@@ -215,6 +218,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>الشبكة %1 تحتاج إلى كلمة مرور المفتاح الخاص %2</translation>
+    </message>
+    <message>
         <source>The keyring stayed locked: enter the password, it is used this time only</source>
         <translation>بقيت حلقة المفاتيح مقفلة: أدخل كلمة المرور، وستُستخدم هذه المرة فقط</translation>
     </message>

@@ -6,6 +6,9 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Die Feststelltaste ist aktiviert</translation>
+    </message>
+</context>
+<context>
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
@@ -215,6 +218,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>Das Netz %1 braucht das Passwort des privaten Schlüssels %2</translation>
+    </message>
+    <message>
         <source>The keyring stayed locked: enter the password, it is used this time only</source>
         <translation>Der Schlüsselbund blieb gesperrt: Geben Sie das Passwort ein, es gilt nur dieses Mal</translation>
     </message>

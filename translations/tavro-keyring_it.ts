@@ -6,6 +6,9 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Bloc Maiusc è attivo</translation>
+    </message>
+</context>
+<context>
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
@@ -215,6 +218,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>La rete %1 richiede la password della chiave privata %2</translation>
+    </message>
+    <message>
         <source>The keyring stayed locked: enter the password, it is used this time only</source>
         <translation>Il portachiavi è rimasto bloccato: inserire la password, verrà usata solo questa volta</translation>
     </message>

@@ -6,6 +6,9 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock がオンになっています</translation>
+    </message>
+</context>
+<context>
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
@@ -215,6 +218,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>ネットワーク %1 には秘密鍵 %2 のパスワードが必要です</translation>
+    </message>
+    <message>
         <source>The keyring stayed locked: enter the password, it is used this time only</source>
         <translation>キーリングはロックされたままです。パスワードを入力してください。今回のみ使用されます</translation>
     </message>

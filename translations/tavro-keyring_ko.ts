@@ -6,6 +6,9 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock이 켜져 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
@@ -215,6 +218,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>네트워크 %1에 비밀 키 %2의 암호가 필요합니다</translation>
+    </message>
+    <message>
         <source>The keyring stayed locked: enter the password, it is used this time only</source>
         <translation>키 모음이 잠긴 채로 있습니다. 암호를 입력하십시오. 이번에만 사용됩니다</translation>
     </message>

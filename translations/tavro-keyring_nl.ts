@@ -6,6 +6,9 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock staat aan</translation>
+    </message>
+</context>
+<context>
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
@@ -215,6 +218,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>Netwerk %1 heeft het wachtwoord van privésleutel %2 nodig</translation>
+    </message>
+    <message>
         <source>The keyring stayed locked: enter the password, it is used this time only</source>
         <translation>De sleutelbos is vergrendeld gebleven: voer het wachtwoord in, het wordt alleen deze keer gebruikt</translation>
     </message>

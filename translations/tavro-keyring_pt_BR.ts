@@ -6,6 +6,9 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>Caps Lock está ativado</translation>
+    </message>
+</context>
+<context>
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
@@ -215,6 +218,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>A rede %1 precisa da senha da chave privada %2</translation>
+    </message>
+    <message>
         <source>The keyring stayed locked: enter the password, it is used this time only</source>
         <translation>O chaveiro continuou bloqueado: digite a senha, ela será usada só desta vez</translation>
     </message>

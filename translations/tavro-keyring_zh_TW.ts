@@ -6,6 +6,9 @@
     <message>
         <source>Caps Lock is on</source>
         <translation>大寫鎖定已開啟</translation>
+    </message>
+</context>
+<context>
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
@@ -215,6 +218,8 @@
         <source>Network %1 needs the password of private key %2</source>
         <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
         <translation>網路 %1 需要私密金鑰 %2 的密碼</translation>
+    </message>
+    <message>
         <source>The keyring stayed locked: enter the password, it is used this time only</source>
         <translation>鑰匙圈仍處於鎖定狀態：請輸入密碼，僅此次使用</translation>
     </message>
