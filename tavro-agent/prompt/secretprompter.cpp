@@ -9,6 +9,7 @@
 #include "prompt/secretnotification.h"
 #include "prompt/secretprompts.h"
 #include "prompt/tavropassworddialog.h"
+#include "prompt/windowactivation.h"
 #include "settings/connectiondump.h"
 #include "settings/settingvalues.h"
 #include "tavrorequestqueue.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -129,8 +131,10 @@ void SecretPrompter::ask(SecretRequest *request, When when)
         notification->deleteLater();
         m_requests->waitForPrompt(request);
     };
-    connect(notification, &SecretNotification::opened, this, [openPrompt] {
-        agentDebug() << "the notification opens the prompt";
+    connect(notification, &SecretNotification::opened, this, [this, request, openPrompt](const QString &activationToken) {
+        agentDebug() << "the notification opens the prompt"
+                     << (activationToken.isEmpty() ? "without an activation token" : "with the click's activation token");
+        shown(request).activationToken = activationToken;
         openPrompt();
     });
     connect(notification, &SecretNotification::unavailable, this, [openPrompt] {
@@ -207,7 +211,8 @@ void SecretPrompter::showPrompt(SecretRequest *request, TavroPasswordDialog *dia
         finished(result == QDialog::Accepted);
     });
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    // The click's token belongs to the first window it opens.
+    WindowActivation::show(dialog, std::exchange(shown(request).activationToken, QString()));
 }
 
 // ---------------------------------------------------------------------------
