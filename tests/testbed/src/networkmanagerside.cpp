@@ -4,6 +4,7 @@
 
 #include "networkmanagerside.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QSignalSpy>
 
@@ -33,6 +34,11 @@ NetworkManagerSide::NetworkManagerSide(Arrival arrival, QObject *parent)
         m_senders.removeWatchedService(sender);
         release(sender);
     });
+    // A daemon that leaves the name forgets its agents, and one that takes it knows none.
+    m_name.setConnection(bus);
+    m_name.addWatchedService(serviceName);
+    m_name.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+    connect(&m_name, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { m_held.clear(); });
     if (arrival == Arrival::NameFirst) {
         m_serving = bus.registerService(serviceName);
         return;
@@ -100,7 +106,11 @@ bool NetworkManagerSide::waitForRegistration(const QString &identifier, int time
             return false;
         }
     }
-    return true;
+    // The agent has read the answer too (and logged it) once a ping sent
+    // after it comes back.
+    const bool answered = pingAgent();
+    QCoreApplication::processEvents();
+    return answered;
 }
 
 void NetworkManagerSide::Register(const QString &identifier)

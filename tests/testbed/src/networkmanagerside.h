@@ -73,7 +73,7 @@ public:
     void refuseNext(const QString &errorName, const QString &errorText);
 
     // True once an agent has registered with this identifier (at once when
-    // one already has).
+    // one already has), and has taken the answer.
     bool waitForRegistration(const QString &identifier = QStringLiteral("tavroagent"), int timeoutMs = 10000);
 
 public Q_SLOTS:
@@ -94,6 +94,7 @@ private:
     // Identifier to the sender that holds it.
     QHash<QString, QString> m_held;
     QDBusServiceWatcher m_senders;
+    QDBusServiceWatcher m_name;
     QString m_refusalName;
     QString m_refusalText;
     QStringList m_unregistrations;
