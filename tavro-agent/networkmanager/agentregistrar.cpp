@@ -26,6 +26,12 @@ const QString interfacesAdded = QStringLiteral("InterfacesAdded");
 const QString permissionDenied = QStringLiteral("org.freedesktop.NetworkManager.AgentManager.PermissionDenied");
 const QString identifierTakenText = QStringLiteral("An agent with this ID is already registered for this user.");
 
+// The error name is the agent manager's general refusal: its text tells this one apart.
+bool isIdentifierTaken(const QDBusError &refusal)
+{
+    return refusal.name() == permissionDenied && refusal.message() == identifierTakenText;
+}
+
 // The first retry comes soon, for a daemon that takes its name a moment
 // before it serves its agent manager; later ones less often.
 int retryDelayMs(int attempts)
@@ -61,11 +67,6 @@ AgentRegistrar::AgentRegistrar(NetworkManager::SecretAgent *agent,
 }
 
 AgentRegistrar::~AgentRegistrar() = default;
-
-bool AgentRegistrar::isIdentifierTaken(const QString &errorName, const QString &errorMessage)
-{
-    return errorName == permissionDenied && errorMessage == identifierTakenText;
-}
 
 void AgentRegistrar::follow(const QString &owner)
 {
@@ -127,7 +128,7 @@ void AgentRegistrar::failed(const QString &owner, const QDBusError &refusal)
 {
     m_state = Unregistered;
     const QString error = refusal.name() + QStringLiteral(": ") + refusal.message();
-    if (isIdentifierTaken(refusal.name(), refusal.message())) {
+    if (isIdentifierTaken(refusal)) {
         agentWarning() << "registration with NetworkManager" << owner << "refused:" << error << "- another agent of this user serves as" << m_identifier;
         Q_EMIT identifierTaken(owner, refusal.message());
         return;

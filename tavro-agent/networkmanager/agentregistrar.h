@@ -41,11 +41,6 @@ public:
     // How long a new owner's refusals are tried again.
     static constexpr int retryForMs = 5000;
 
-    // Whether NetworkManager's answer says that an agent of this user holds
-    // the identifier already. Its name alone is not enough: the daemon
-    // refuses a user without a session yet with the same name.
-    static bool isIdentifierTaken(const QString &errorName, const QString &errorMessage);
-
 Q_SIGNALS:
     void registered(const QString &owner);
     // No further attempt follows, until a new owner of the name.

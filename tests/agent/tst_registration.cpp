@@ -79,9 +79,9 @@ void TestRegistration::registersWithEveryNewOwner()
     QVERIFY(!log.contains(QStringLiteral("NetworkManagerQt still registers")));
 }
 
-// NetworkManager names a refusal that a retry cannot mend (another agent of
-// the user holds the identifier) as it names one that a retry can (a user
-// whose session it does not know yet): only the first ends the agent.
+// Only the refusal that a retry cannot mend (another agent of the user holds
+// the identifier) ends the agent, not another one under the same error name
+// or a daemon that is still starting.
 void TestRegistration::endsOnlyWhenTheIdentifierIsTaken_data()
 {
     QTest::addColumn<bool>("heldByAnother");
@@ -90,7 +90,7 @@ void TestRegistration::endsOnlyWhenTheIdentifierIsTaken_data()
 
     const QString permissionDenied = QStringLiteral("org.freedesktop.NetworkManager.AgentManager.PermissionDenied");
     QTest::newRow("another agent holds the identifier") << true << QString() << true;
-    QTest::newRow("no session yet, same error name") << false << permissionDenied << false;
+    QTest::newRow("another refusal under the same name") << false << permissionDenied << false;
     QTest::newRow("daemon still starting") << false << QStringLiteral("org.freedesktop.DBus.Error.UnknownObject") << false;
 }
 
@@ -114,7 +114,7 @@ void TestRegistration::endsOnlyWhenTheIdentifierIsTaken()
         QVERIFY(answered.wait(5000));
         QVERIFY(!held.isError());
     } else {
-        networkManager.refuseNext(refusal, QStringLiteral("No session found for uid 1000 (unknown)"));
+        networkManager.refuseNext(refusal, QStringLiteral("Not this time"));
     }
 
     LogCapture log;

@@ -33,7 +33,7 @@ before=$(registrations)
 step "start a second agent"
 output="$TAVRO_SANDBOX_LOGS/second-agent.out"
 status=0
-LC_ALL=C.UTF-8 LANGUAGE= timeout 30 "$TAVRO_SANDBOX_AGENT" >"$output" 2>&1 || status=$?
+LC_ALL=C.UTF-8 LANGUAGE='' timeout 30 "$TAVRO_SANDBOX_AGENT" >"$output" 2>&1 || status=$?
 ended=$(date +%s.%N)
 [ "$status" = 10 ] || fail "the second agent ended with status $status, not 10; its output: $output"
 lines=$(grep '^tavro-agent: ' "$output" || true)

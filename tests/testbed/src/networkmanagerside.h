@@ -68,8 +68,7 @@ public:
     // Senders of Unregister calls, in order.
     QStringList unregistrations() const;
 
-    // The next registration is refused with this error, as a daemon refuses
-    // a user whose session it does not know yet.
+    // The next registration with a valid identifier is refused with this error.
     void refuseNext(const QString &errorName, const QString &errorText);
 
     // True once an agent has registered with this identifier (at once when
