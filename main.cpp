@@ -17,6 +17,8 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QCoreApplication::setApplicationName(QStringLiteral("tavro-agent"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+    // Ties the notifications and the prompt's window to our desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavro-agent"));
 
     // --help and --version are answered, and a missing display is named,
     // before the application object looks for a display.
@@ -35,6 +37,9 @@ int main(int argc, char **argv)
 
     // Lives until the process ends: NetworkManager's calls are served by it inside the event loop.
     TavroAgent agent(nullptr);
+    QObject::connect(&agent, &TavroAgent::identifierTaken, &a, [](const QString &identifier, const QString &explanation) {
+        QCoreApplication::exit(TavroStartup::endAsSecondAgent(identifier, explanation));
+    });
     agent.startTavroAgent();
 
     QTranslator qtCatalogue(nullptr);

@@ -230,6 +230,15 @@ std::optional<int> endBeforeAgent(const QStringList &arguments)
     return std::nullopt;
 }
 
+int endAsSecondAgent(const QString &identifier, const QString &explanation)
+{
+    const QString line = QCoreApplication::applicationName() + QStringLiteral(": ") +
+        translated(QT_TRANSLATE_NOOP("TavroStartup", "Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2)."))
+            .arg(identifier, oneLine(explanation));
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    return secondAgentStatus;
+}
+
 } // namespace TavroStartup
 
 TavroDisplayGuard::TavroDisplayGuard()

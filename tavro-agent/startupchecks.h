@@ -21,6 +21,13 @@ std::optional<int> endBeforeApplication(int argc, char **argv);
 // Arguments that Qt did not take as its own, then the session and system buses.
 std::optional<int> endBeforeAgent(const QStringList &arguments);
 
+// The exit status when NetworkManager has an agent of this user under our
+// identifier already: the session is served, and a restart would not change that.
+constexpr int secondAgentStatus = 10;
+
+// One line that says so, with NetworkManager's `explanation`; returns secondAgentStatus.
+int endAsSecondAgent(const QString &identifier, const QString &explanation);
+
 } // namespace TavroStartup
 
 // Holds Qt's messages while the application object is built. A platform plugin

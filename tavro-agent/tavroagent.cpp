@@ -13,6 +13,7 @@ TavroAgent::TavroAgent(QObject *parent)
 void TavroAgent::startTavroAgent()
 {
     m_tavroAgnetObject = new TavroAgentObject(nullptr);
+    connect(m_tavroAgnetObject, &TavroAgentObject::identifierTaken, this, &TavroAgent::identifierTaken);
     m_tavroAgnetObject->onInitAgent();
 }
 

@@ -11,12 +11,18 @@ class TavroAgentObject;
 
 class TavroAgent : public QObject
 {
+    Q_OBJECT
 public:
     explicit TavroAgent(QObject *parent = nullptr);
     ~TavroAgent() override = default;
 
     void startTavroAgent();
     void stopTavroAgent();
+
+Q_SIGNALS:
+    // Another agent of this user is registered with NetworkManager under our
+    // identifier: this one has nothing to do.
+    void identifierTaken(const QString &identifier, const QString &explanation);
 
 private:
     TavroAgentObject *m_tavroAgnetObject = nullptr;

@@ -19,4 +19,5 @@ TavroAgentObject::~TavroAgentObject()
 void TavroAgentObject::onInitAgent()
 {
     m_secretAgnet = new TavroSecretAgent(QStringLiteral("tavroagent"), nullptr);
+    connect(m_secretAgnet, &TavroSecretAgent::identifierTaken, this, &TavroAgentObject::identifierTaken);
 }

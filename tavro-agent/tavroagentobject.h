@@ -16,6 +16,10 @@ public:
     explicit TavroAgentObject(QObject *parent = nullptr);
     ~TavroAgentObject() override;
 
+Q_SIGNALS:
+    // Another agent of this user is registered under our identifier.
+    void identifierTaken(const QString &identifier, const QString &explanation);
+
 public Q_SLOTS:
     void onInitAgent();
 

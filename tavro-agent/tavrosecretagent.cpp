@@ -64,7 +64,11 @@ bool lacksEapSecret(const SecretRequest &request)
 } // namespace
 
 TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
-    : NetworkManager::SecretAgent(id, capabilities, parent)
+    // The base class exports the agent's object and registers it, but keeps
+    // NetworkManager's answer to itself. It is given an identifier the daemon
+    // refuses, and the registrar registers the real one, once the object is
+    // there, so that a refusal (the identifier taken above all) is read.
+    : NetworkManager::SecretAgent(QString(), capabilities, parent)
     , m_requests(new TavroRequestQueue(this))
     , m_networkManager(new NetworkManagerWatcher(QDBusConnection::systemBus(), this))
     , m_prompter(new SecretPrompter(m_requests, this))
@@ -88,6 +92,9 @@ TavroSecretAgent::TavroSecretAgent(const QString &id, QObject *parent)
     connect(m_prompter, &SecretPrompter::unlockChosen, this, &TavroSecretAgent::unlockAndSearch);
     connect(m_requests, &TavroRequestQueue::cancelRequest, this, [this](SecretRequest *request) { cancelRequest(request, SecretRequest::KeepStore); });
     connect(m_networkManager, &NetworkManagerWatcher::ownerChanged, m_requests, &TavroRequestQueue::callerLeft);
+    connect(m_registrar, &AgentRegistrar::identifierTaken, this, [this, id](const QString &, const QString &explanation) {
+        Q_EMIT identifierTaken(id, explanation);
+    });
 
     TavroKeyring::prepare();
 

@@ -35,6 +35,11 @@ public:
     explicit TavroSecretAgent(const QString &id, QObject *parent = nullptr);
     ~TavroSecretAgent() override;
 
+Q_SIGNALS:
+    // NetworkManager refused the registration: another agent of this user
+    // serves under the identifier.
+    void identifierTaken(const QString &identifier, const QString &explanation);
+
 public Q_SLOTS:
     NMVariantMapMap GetSecrets(
         const NMVariantMapMap &connection, const QDBusObjectPath &connection_path, const QString &setting_name, const QStringList &hints, uint flags) override;

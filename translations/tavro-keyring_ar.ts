@@ -310,6 +310,10 @@ taken too (see --help-all).</source>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>لا يوجد ناقل نظام (%1)، وهو الذي يستدعي NetworkManager الوكيل عبره.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>وكيل آخر لهذا المستخدم مسجّل بالفعل لدى NetworkManager باسم «%1»، لذا ينتهي هذا الوكيل (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

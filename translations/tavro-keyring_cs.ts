@@ -311,6 +311,10 @@ jeho displej a sběrnice. Přijímá také vlastní volby Qt, jako je -platform
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Žádná systémová sběrnice (%1), přes kterou NetworkManager volá agenta.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Jiný agent tohoto uživatele je již v NetworkManageru registrován jako „%1“, proto tento končí (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

@@ -311,6 +311,10 @@ Optionen wie -platform nimmt er ebenfalls an (siehe --help-all).</translation>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Kein Systembus (%1), über den NetworkManager den Agenten aufruft.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Ein anderer Agent dieses Benutzers ist bereits bei NetworkManager als „%1“ registriert, daher endet dieser (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

@@ -311,6 +311,10 @@ acepta las opciones propias de Qt, como -platform (véase --help-all).</translat
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>No hay bus del sistema (%1), por el que NetworkManager llama al agente.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Otro agente de este usuario ya está registrado en NetworkManager como «%1», así que este termina (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

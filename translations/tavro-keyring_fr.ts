@@ -312,6 +312,10 @@ session. Il accepte aussi les options propres à Qt, comme -platform (voir
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Pas de bus système (%1), par lequel NetworkManager appelle l’agent.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Un autre agent de cet utilisateur est déjà enregistré auprès de NetworkManager sous «&#xa0;%1&#xa0;», celui-ci s’arrête donc (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

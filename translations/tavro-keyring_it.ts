@@ -311,6 +311,10 @@ opzioni proprie di Qt, come -platform (vedere --help-all).</translation>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Nessun bus di sistema (%1), attraverso il quale NetworkManager chiama l&apos;agente.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Un altro agente di questo utente è già registrato presso NetworkManager come «%1», quindi questo termina (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

@@ -311,6 +311,10 @@ Qt 独自のオプションも受け付けます (--help-all を参照)。</tran
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>NetworkManager がエージェントを呼び出すシステムバスがありません (%1)。</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>このユーザーの別のエージェントが「%1」として NetworkManager に登録済みのため、このエージェントは終了します (%2)。</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

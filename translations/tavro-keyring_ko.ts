@@ -311,6 +311,10 @@ taken too (see --help-all).</source>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>NetworkManager가 에이전트를 호출하는 시스템 버스가 없습니다(%1).</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>이 사용자의 다른 에이전트가 이미 ‘%1’(으)로 NetworkManager에 등록되어 있으므로 이 에이전트는 종료합니다(%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

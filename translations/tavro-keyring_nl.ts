@@ -312,6 +312,10 @@ nodig. De eigen opties van Qt, zoals -platform, worden ook aanvaard (zie
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Geen systeembus (%1), waarover NetworkManager de agent aanroept.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Een andere agent van deze gebruiker is al bij NetworkManager geregistreerd als ‘%1’, dus deze stopt (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

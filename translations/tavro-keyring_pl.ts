@@ -310,6 +310,10 @@ Przyjmuje też własne opcje Qt, takie jak -platform (zob. --help-all).</transla
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Brak magistrali systemowej (%1), przez którą NetworkManager wywołuje agenta.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Inny agent tego użytkownika jest już zarejestrowany w NetworkManagerze jako „%1”, więc ten kończy działanie (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

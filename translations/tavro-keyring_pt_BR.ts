@@ -311,6 +311,10 @@ são aceitas (veja --help-all).</translation>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Sem barramento do sistema (%1), pelo qual o NetworkManager chama o agente.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Outro agente deste usuário já está registrado no NetworkManager como “%1”, então este termina (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

@@ -311,6 +311,10 @@ taken too (see --help-all).</source>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Нет системной шины (%1), по которой NetworkManager обращается к агенту.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Другой агент этого пользователя уже зарегистрирован в NetworkManager как «%1», поэтому этот завершается (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

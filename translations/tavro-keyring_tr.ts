@@ -311,6 +311,10 @@ de kabul eder (bkz. --help-all).</translation>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>NetworkManager&apos;ın aracıyı çağırdığı sistem veri yolu yok (%1).</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Bu kullanıcının başka bir aracısı NetworkManager’a zaten “%1” olarak kayıtlı, bu yüzden bu aracı sonlanıyor (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

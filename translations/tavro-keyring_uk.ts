@@ -311,6 +311,10 @@ taken too (see --help-all).</source>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Немає системної шини (%1), якою NetworkManager звертається до агента.</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Інший агент цього користувача вже зареєстрований у NetworkManager як «%1», тому цей завершується (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

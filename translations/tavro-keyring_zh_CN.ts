@@ -309,6 +309,10 @@ taken too (see --help-all).</source>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>没有系统总线（%1），NetworkManager 通过它调用本代理。</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>此用户的另一个代理已以“%1”注册到 NetworkManager，因此本代理退出（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

@@ -310,6 +310,10 @@ taken too (see --help-all).</source>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>沒有系統匯流排 (%1)，NetworkManager 經由它呼叫代理程式。</translation>
     </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>此使用者的另一個代理程式已以「%1」向 NetworkManager 註冊，因此本代理程式結束（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>tavrokit::TPasswordEdit</name>

@@ -7,6 +7,7 @@
 #include "agentlog.h"
 #include "networkmanager/networkmanagerwatcher.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -21,6 +22,15 @@ const QString agentManagerInterface = QStringLiteral("org.freedesktop.NetworkMan
 const QString objectManagerPath = QStringLiteral("/org/freedesktop");
 const QString objectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 const QString interfacesAdded = QStringLiteral("InterfacesAdded");
+// The daemon's answer (1.42) to a second agent of one user under one identifier.
+const QString permissionDenied = QStringLiteral("org.freedesktop.NetworkManager.AgentManager.PermissionDenied");
+const QString identifierTakenText = QStringLiteral("An agent with this ID is already registered for this user.");
+
+// The error name is the agent manager's general refusal: its text tells this one apart.
+bool isIdentifierTaken(const QDBusError &refusal)
+{
+    return refusal.name() == permissionDenied && refusal.message() == identifierTakenText;
+}
 
 // The first retry comes soon, for a daemon that takes its name a moment
 // before it serves its agent manager; later ones less often.
@@ -53,6 +63,7 @@ AgentRegistrar::AgentRegistrar(NetworkManager::SecretAgent *agent,
         agentWarning() << "NetworkManagerQt still registers on NetworkManager's announcement as well";
     }
     m_bus.connect(networkManagerService, objectManagerPath, objectManagerInterface, interfacesAdded, this, SLOT(announced(QDBusMessage)));
+    follow(m_owner);
 }
 
 AgentRegistrar::~AgentRegistrar() = default;
@@ -77,7 +88,7 @@ void AgentRegistrar::announced(const QDBusMessage &signal)
     }
     // Once the agent manager is there, a refused or abandoned registration
     // can succeed: at once, and with a fresh round of retries.
-    if (m_state == LeftToBase || m_state == Unregistered) {
+    if (m_state == Unregistered) {
         m_retry.stop();
         m_attempts = 0;
         m_sinceOwner.start();
@@ -104,7 +115,7 @@ void AgentRegistrar::attempt()
         }
         const QDBusPendingReply<> reply = *watcher;
         if (reply.isError()) {
-            failed(owner, reply.error().name() + QStringLiteral(": ") + reply.error().message());
+            failed(owner, reply.error());
             return;
         }
         m_state = Registered;
@@ -113,9 +124,15 @@ void AgentRegistrar::attempt()
     });
 }
 
-void AgentRegistrar::failed(const QString &owner, const QString &error)
+void AgentRegistrar::failed(const QString &owner, const QDBusError &refusal)
 {
     m_state = Unregistered;
+    const QString error = refusal.name() + QStringLiteral(": ") + refusal.message();
+    if (isIdentifierTaken(refusal)) {
+        agentWarning() << "registration with NetworkManager" << owner << "refused:" << error << "- another agent of this user serves as" << m_identifier;
+        Q_EMIT identifierTaken(owner, refusal.message());
+        return;
+    }
     const int delay = retryDelayMs(m_attempts);
     if (m_sinceOwner.elapsed() + delay > retryForMs) {
         agentWarning() << "registration with NetworkManager" << owner << "failed:" << error << "- given up after" << m_attempts << "attempts";

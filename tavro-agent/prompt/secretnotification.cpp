@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace {
 
 const QString service = QStringLiteral("org.freedesktop.Notifications");
@@ -24,10 +26,11 @@ QDBusMessage notificationsCall(const QString &method)
     return QDBusMessage::createMethodCall(service, path, interface, method);
 }
 
-// Fire and forget: the notification may already be gone.
-void closeNotification(const QDBusConnection &bus, uint id)
+// Fire and forget: the notification may already be gone. `server`: the
+// connection that showed it, once another may own the name.
+void closeNotification(const QDBusConnection &bus, uint id, const QString &server = service)
 {
-    QDBusMessage call = notificationsCall(QStringLiteral("CloseNotification"));
+    QDBusMessage call = QDBusMessage::createMethodCall(server, path, interface, QStringLiteral("CloseNotification"));
     call << id;
     call.setAutoStartService(false);
     bus.call(call, QDBus::NoBlock);
@@ -86,7 +89,15 @@ NotificationText SecretNotification::lockedTextFor(ConnectionKind kind, const QS
 SecretNotification::SecretNotification(const NotificationText &text, QObject *parent)
     : QObject(parent)
     , m_text(text)
-{ }
+{
+    m_patience.setSingleShot(true);
+    connect(&m_patience, &QTimer::timeout, this, [this] {
+        if (m_state == Posting) {
+            closeWhenPosted();
+            settle(&SecretNotification::unavailable);
+        }
+    });
+}
 
 SecretNotification::~SecretNotification()
 {
@@ -132,8 +143,9 @@ void SecretNotification::onCapabilities(QDBusPendingCallWatcher *call)
     // An expiry of 0: it stays until answered.
     notify << QString::fromLatin1(applicationName) << 0u << icon << m_text.summary << m_text.body << actions << hints << 0;
     m_state = Posting;
-    m_posting = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, callTimeoutMs), this);
+    m_posting = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, lateAnswerTimeoutMs), this);
     connect(m_posting, &QDBusPendingCallWatcher::finished, this, &SecretNotification::onPosted);
+    m_patience.start(callTimeoutMs);
 }
 
 void SecretNotification::onPosted(QDBusPendingCallWatcher *call)
@@ -150,28 +162,44 @@ void SecretNotification::onPosted(QDBusPendingCallWatcher *call)
     }
     m_id = reply.value();
     m_state = Shown;
+    m_patience.stop();
 }
 
 void SecretNotification::withdraw()
 {
     if (m_state == Shown) {
         closeNotification(m_bus, m_id);
-    } else if (m_state == Posting && m_posting) {
-        // Its id comes with the answer to Notify, which outlives us.
-        QDBusPendingCallWatcher *posting = m_posting;
-        posting->disconnect(this);
-        posting->setParent(nullptr);
-        const QDBusConnection bus = m_bus;
-        connect(posting, &QDBusPendingCallWatcher::finished, posting, [bus](QDBusPendingCallWatcher *call) {
-            const QDBusPendingReply<uint> reply = *call;
-            if (!reply.isError()) {
-                closeNotification(bus, reply.value());
-            }
-            call->deleteLater();
-        });
+    } else if (m_state == Posting) {
+        closeWhenPosted();
     }
-    m_state = Done;
-    listen(false);
+    end();
+}
+
+void SecretNotification::closeWhenPosted()
+{
+    if (!m_posting) {
+        return;
+    }
+    // Its id comes with the answer to Notify, which outlives us.
+    QDBusPendingCallWatcher *posting = m_posting;
+    m_posting.clear();
+    posting->disconnect(this);
+    posting->setParent(nullptr);
+    const QDBusConnection bus = m_bus;
+    connect(posting, &QDBusPendingCallWatcher::finished, posting, [bus](QDBusPendingCallWatcher *call) {
+        const QDBusPendingReply<uint> reply = *call;
+        if (!reply.isError()) {
+            closeNotification(bus, reply.value(), reply.reply().service());
+        }
+        call->deleteLater();
+    });
+}
+
+void SecretNotification::onActivationToken(uint id, const QString &token)
+{
+    if (m_state == Shown && id == m_id) {
+        m_activationToken = token;
+    }
 }
 
 void SecretNotification::onActionInvoked(uint id, const QString &actionKey)
@@ -182,7 +210,8 @@ void SecretNotification::onActionInvoked(uint id, const QString &actionKey)
     if (actionKey == QLatin1String(openAction) || actionKey == QLatin1String(defaultAction)) {
         // Some services leave it up after an action.
         closeNotification(m_bus, m_id);
-        settle(&SecretNotification::opened);
+        end();
+        Q_EMIT opened(std::exchange(m_activationToken, QString()));
     }
 }
 
@@ -200,27 +229,38 @@ void SecretNotification::onServiceOwnerChanged(const QString &, const QString &,
 {
     // A service that went, or came anew, no longer shows our notification.
     if (m_state == Posting || m_state == Shown) {
+        closeWhenPosted();
         settle(&SecretNotification::unavailable);
     }
 }
 
 void SecretNotification::settle(void (SecretNotification::*outcome)())
 {
-    m_state = Done;
-    listen(false);
+    end();
     Q_EMIT(this->*outcome)();
+}
+
+void SecretNotification::end()
+{
+    m_state = Done;
+    m_patience.stop();
+    listen(false);
 }
 
 void SecretNotification::listen(bool on)
 {
+    const QString activationToken = QStringLiteral("ActivationToken");
     const QString actionInvoked = QStringLiteral("ActionInvoked");
     const QString notificationClosed = QStringLiteral("NotificationClosed");
     if (on) {
+        // A server of spec 1.3 sends the click's token just before the action.
+        m_bus.connect(service, path, interface, activationToken, this, SLOT(onActivationToken(uint, QString)));
         m_bus.connect(service, path, interface, actionInvoked, this, SLOT(onActionInvoked(uint, QString)));
         m_bus.connect(service, path, interface, notificationClosed, this, SLOT(onNotificationClosed(uint, uint)));
         m_serviceWatcher = new QDBusServiceWatcher(service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
         connect(m_serviceWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &SecretNotification::onServiceOwnerChanged);
     } else {
+        m_bus.disconnect(service, path, interface, activationToken, this, SLOT(onActivationToken(uint, QString)));
         m_bus.disconnect(service, path, interface, actionInvoked, this, SLOT(onActionInvoked(uint, QString)));
         m_bus.disconnect(service, path, interface, notificationClosed, this, SLOT(onNotificationClosed(uint, uint)));
         delete m_serviceWatcher;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 class QDBusPendingCallWatcher;
 class QDBusServiceWatcher;
@@ -38,6 +39,10 @@ public:
     static constexpr const char *defaultAction = "default";
     // A service that does not answer within this long counts as none.
     static constexpr int callTimeoutMs = 5000;
+    // How long Notify's answer is awaited all the same: a shell that is
+    // still starting at login shows the notification late, and only its id
+    // lets the agent take it away again.
+    static constexpr int lateAnswerTimeoutMs = 10 * 60 * 1000;
 
     static NotificationText textFor(ConnectionKind kind, const QString &connectionName);
     // The secret may be stored, but the keyring that holds it is locked: the
@@ -56,8 +61,9 @@ public:
     uint id() const;
 
 Q_SIGNALS:
-    // The user chose the action: the prompt is to open.
-    void opened();
+    // The user chose the action: the prompt is to open, with the service's
+    // activation token for the click (empty when it sent none).
+    void opened(const QString &activationToken);
     // The user dismissed it.
     void dismissed();
     // There is no service, it shows no actions, or it went away while the
@@ -65,6 +71,7 @@ Q_SIGNALS:
     void unavailable();
 
 private Q_SLOTS:
+    void onActivationToken(uint id, const QString &token);
     void onActionInvoked(uint id, const QString &actionKey);
     void onNotificationClosed(uint id, uint reason);
     void onServiceOwnerChanged(const QString &service, const QString &oldOwner, const QString &newOwner);
@@ -81,7 +88,11 @@ private:
     void onCapabilities(QDBusPendingCallWatcher *call);
     void onPosted(QDBusPendingCallWatcher *call);
     void settle(void (SecretNotification::*outcome)());
+    void end();
     void listen(bool on);
+    // Notify is no longer waited for: the notification it shows is closed
+    // when its id comes, by the service that sent it.
+    void closeWhenPosted();
 
     QDBusConnection m_bus = QDBusConnection::sessionBus();
     const NotificationText m_text;
@@ -90,6 +101,9 @@ private:
     // The Notify call while it is on its way: a withdrawal then closes the
     // notification once its id is known.
     QPointer<QDBusPendingCallWatcher> m_posting;
+    QTimer m_patience;
+    // Sent just before the action, for this notification's id.
+    QString m_activationToken;
     // Whether the service that shows it stays.
     QPointer<QDBusServiceWatcher> m_serviceWatcher;
 };

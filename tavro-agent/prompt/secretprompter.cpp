@@ -9,6 +9,7 @@
 #include "prompt/secretnotification.h"
 #include "prompt/secretprompts.h"
 #include "prompt/tavropassworddialog.h"
+#include "prompt/windowactivation.h"
 #include "settings/connectiondump.h"
 #include "settings/eapsecrets.h"
 #include "settings/settingvalues.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -147,8 +149,10 @@ void SecretPrompter::notifyFirst(SecretRequest *request, const NotificationText 
         notification->deleteLater();
         chosen();
     };
-    connect(notification, &SecretNotification::opened, this, [take, outcome] {
-        agentDebug() << "the notification" << outcome.chosen;
+    connect(notification, &SecretNotification::opened, this, [this, request, take, outcome](const QString &activationToken) {
+        agentDebug() << "the notification" << outcome.chosen
+                     << (activationToken.isEmpty() ? "without an activation token" : "with the click's activation token");
+        shown(request).activationToken = activationToken;
         take();
     });
     connect(notification, &SecretNotification::unavailable, this, [take, outcome] {
@@ -227,7 +231,8 @@ void SecretPrompter::showPrompt(SecretRequest *request, TavroPasswordDialog *dia
         finished(result == QDialog::Accepted);
     });
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    // The click's token belongs to the first window it opens.
+    WindowActivation::show(dialog, std::exchange(shown(request).activationToken, QString()));
 }
 
 // ---------------------------------------------------------------------------

@@ -87,6 +87,8 @@ private:
         QPointer<SecretNotification> notification;
         QPointer<TavroPasswordDialog> dialog;
         QPointer<VpnAuthDialog> authDialog;
+        // The notification's click, for the window that answers it.
+        QString activationToken;
     };
     // The request's entry; it goes with the request, and takes an open dialog along.
     Shown &shown(SecretRequest *request);

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "prompt/secretnotification.h"
 #include "prompt/tavropassworddialog.h"
 #include "tavrotestbed.h"
 
@@ -128,6 +129,10 @@ private Q_SLOTS:
     void promptsAtOnce();
     void serviceGoneOpensPrompt();
     void notificationHoldsNoPrompt();
+    void activationToken_data();
+    void activationToken();
+    void lateNotificationIsClosed_data();
+    void lateNotificationIsClosed();
 
 private:
     // Remembers the connection, so that cleanup() clears its keyring items.
@@ -347,6 +352,76 @@ void TestNotifications::notificationHoldsNoPrompt()
     QVERIFY(!networkManager.cancelGetSecrets(background.settingName).isError());
     QCOMPARE(AgentCaller::waitForReply(waiting).errorName, agentCanceled);
     QCOMPARE(script.dialogsSeen(), 1);
+}
+
+// The click's token goes to the prompt only when the service sent it for this
+// notification (the window's startup id itself: e2e_activation-token, under Xvfb).
+void TestNotifications::activationToken_data()
+{
+    QTest::addColumn<int>("tokenFor"); // 0: no token; 1: this notification; 2: another one
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("token for this notification") << 1 << QStringLiteral("with the click's activation token");
+    QTest::newRow("token for another notification") << 2 << QStringLiteral("without an activation token");
+    QTest::newRow("no token, as GNOME 43") << 0 << QStringLiteral("without an activation token");
+}
+
+void TestNotifications::activationToken()
+{
+    QFETCH(int, tokenFor);
+    QFETCH(QString, logged);
+    const Ask ask = track(wifi());
+    NotificationService service;
+    const QString typed = QStringLiteral("made-up-token-secret");
+    DialogScript script(answerWith(typed));
+    const QDBusPendingCall call = m_agent->networkManager().getSecretsAsync(ask.profile, ask.settingName, {}, allowInteraction);
+    QVERIFY(service.waitForPosted());
+
+    const uint id = service.posted().constFirst().id;
+    if (tokenFor == 2) {
+        service.sendActivationToken(id + 1, QStringLiteral("other-notification-token"));
+    }
+    service.invokeAction(id, openAction, tokenFor == 1 ? QStringLiteral("this-notification-token") : QString());
+    const AgentReply reply = AgentCaller::waitForReply(call);
+    QVERIFY2(!reply.isError(), qPrintable(errorOf(reply)));
+    QCOMPARE(script.dialogsSeen(), 1);
+    QCOMPARE(m_log->linesContaining(QStringLiteral("the notification opens the prompt")).size(), 1);
+    QVERIFY(m_log->contains(QStringLiteral("the notification opens the prompt ") + logged));
+}
+
+// A service that answers Notify after the agent stopped waiting for it shows
+// a notification nobody answers: the agent closes it once its id comes, with
+// the service that showed it.
+void TestNotifications::lateNotificationIsClosed_data()
+{
+    QTest::addColumn<int>("answerDelayMs");
+    QTest::addColumn<bool>("leaves");
+
+    QTest::newRow("answered after the agent's patience") << SecretNotification::callTimeoutMs + 1500 << false;
+    QTest::newRow("service left the name meanwhile") << 1500 << true;
+}
+
+void TestNotifications::lateNotificationIsClosed()
+{
+    QFETCH(int, answerDelayMs);
+    QFETCH(bool, leaves);
+    const Ask ask = track(wifi());
+    NotificationService service;
+    service.setAnswerDelay(answerDelayMs);
+    const QString typed = QStringLiteral("made-up-late-notification");
+    DialogScript script(answerWith(typed));
+    const QDBusPendingCall call = m_agent->networkManager().getSecretsAsync(ask.profile, ask.settingName, {}, allowInteraction);
+    QVERIFY(service.waitForPosted());
+    if (leaves) {
+        QVERIFY(service.releaseName());
+    }
+
+    // The prompt opens without the notification.
+    const AgentReply reply = AgentCaller::waitForReply(call);
+    QVERIFY2(!reply.isError(), qPrintable(errorOf(reply)));
+    QCOMPARE(script.dialogsSeen(), 1);
+    QCOMPARE(answeredSecret(reply, ask), typed);
+    QVERIFY(service.waitForClosed(service.posted().constFirst().id, answerDelayMs + 10000));
 }
 
 TAVRO_TESTBED_MAIN(TestNotifications)

@@ -12,6 +12,10 @@
 // and does what a user's click would when it is called at
 // /org/tavro/testbed/Notifications, interface org.tavro.testbed.NotificationControl:
 //   InvokeAction(u id, s key)    emits ActionInvoked
+//   InvokeActionWithToken(u id, s key, s token)
+//                                emits ActivationToken, then ActionInvoked
+//   SendActivationToken(u id, s token)
+//                                emits ActivationToken alone
 //   CloseByUser(u id, u reason)  emits NotificationClosed
 // It runs until it is ended by a signal.
 #include "notificationservice.h"
@@ -35,6 +39,8 @@ public:
 
 public Q_SLOTS:
     void InvokeAction(uint id, const QString &key) { m_service->invokeAction(id, key); }
+    void InvokeActionWithToken(uint id, const QString &key, const QString &token) { m_service->invokeAction(id, key, token); }
+    void SendActivationToken(uint id, const QString &token) { m_service->sendActivationToken(id, token); }
     void CloseByUser(uint id, uint reason) { m_service->closeByUser(id, reason); }
 
 private:

@@ -19,4 +19,9 @@ InProcessAgent::~InProcessAgent()
     m_agent->stopTavroAgent();
 }
 
+TavroAgent *InProcessAgent::agent() const
+{
+    return m_agent.get();
+}
+
 } // namespace testbed

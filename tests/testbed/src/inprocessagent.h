@@ -23,6 +23,9 @@ public:
     InProcessAgent(const InProcessAgent &) = delete;
     InProcessAgent &operator=(const InProcessAgent &) = delete;
 
+    // What main() connects to.
+    TavroAgent *agent() const;
+
 private:
     std::unique_ptr<TavroAgent> m_agent;
 };

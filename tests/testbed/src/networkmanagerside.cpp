@@ -4,10 +4,12 @@
 
 #include "networkmanagerside.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <utility>
 
 namespace testbed {
 
@@ -15,12 +17,28 @@ namespace {
 const QString serviceName = QStringLiteral("org.freedesktop.NetworkManager");
 const QString agentManagerPath = QStringLiteral("/org/freedesktop/NetworkManager/AgentManager");
 const QString agentManagerInterface = QStringLiteral("org.freedesktop.NetworkManager.AgentManager");
+// The daemon's refusals (1.42), word for word.
+const QString invalidIdentifier = agentManagerInterface + QStringLiteral(".InvalidIdentifier");
+const QString invalidIdentifierText = QStringLiteral("Identifier length not between 3 and 255 characters (inclusive)");
+const QString permissionDenied = agentManagerInterface + QStringLiteral(".PermissionDenied");
+const QString identifierTakenText = QStringLiteral("An agent with this ID is already registered for this user.");
 } // namespace
 
 NetworkManagerSide::NetworkManagerSide(Arrival arrival, QObject *parent)
     : AgentCaller(parent)
 {
     QDBusConnection bus = AgentCaller::connection();
+    m_senders.setConnection(bus);
+    m_senders.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    connect(&m_senders, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString &sender) {
+        m_senders.removeWatchedService(sender);
+        release(sender);
+    });
+    // A daemon that leaves the name forgets its agents, and one that takes it knows none.
+    m_name.setConnection(bus);
+    m_name.addWatchedService(serviceName);
+    m_name.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+    connect(&m_name, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { m_held.clear(); });
     if (arrival == Arrival::NameFirst) {
         m_serving = bus.registerService(serviceName);
         return;
@@ -69,6 +87,12 @@ QStringList NetworkManagerSide::unregistrations() const
     return m_unregistrations;
 }
 
+void NetworkManagerSide::refuseNext(const QString &errorName, const QString &errorText)
+{
+    m_refusalName = errorName;
+    m_refusalText = errorText;
+}
+
 bool NetworkManagerSide::waitForRegistration(const QString &identifier, int timeoutMs)
 {
     const auto registered = [this, &identifier] {
@@ -82,7 +106,11 @@ bool NetworkManagerSide::waitForRegistration(const QString &identifier, int time
             return false;
         }
     }
-    return true;
+    // The agent has read the answer too (and logged it) once a ping sent
+    // after it comes back.
+    const bool answered = pingAgent();
+    QCoreApplication::processEvents();
+    return answered;
 }
 
 void NetworkManagerSide::Register(const QString &identifier)
@@ -97,12 +125,37 @@ void NetworkManagerSide::RegisterWithCapabilities(const QString &identifier, uin
 
 void NetworkManagerSide::Unregister()
 {
-    m_unregistrations.append(message().service());
+    const QString sender = message().service();
+    m_unregistrations.append(sender);
+    release(sender);
+}
+
+void NetworkManagerSide::release(const QString &sender)
+{
+    for (auto held = m_held.begin(); held != m_held.end();) {
+        held = held.value() == sender ? m_held.erase(held) : std::next(held);
+    }
 }
 
 void NetworkManagerSide::record(const QString &identifier, uint capabilities, bool withCapabilities)
 {
+    if (identifier.size() < 3 || identifier.size() > 255) {
+        sendErrorReply(invalidIdentifier, invalidIdentifierText);
+        return;
+    }
+    if (!m_refusalName.isEmpty()) {
+        sendErrorReply(std::exchange(m_refusalName, {}), std::exchange(m_refusalText, {}));
+        return;
+    }
+    // Every agent here is of one user: an identifier is held once.
+    if (m_held.contains(identifier)) {
+        sendErrorReply(permissionDenied, identifierTakenText);
+        return;
+    }
     const QString sender = message().service();
+    m_held.insert(identifier, sender);
+    // As the daemon, it forgets an agent whose connection has gone.
+    m_senders.addWatchedService(sender);
     m_registrations.append({ sender, identifier, capabilities, withCapabilities });
     setAgent(sender);
     Q_EMIT agentRegistered(identifier, sender);

@@ -8,6 +8,8 @@
 #include "agentcaller.h"
 
 #include <QDBusContext>
+#include <QDBusServiceWatcher>
+#include <QHash>
 #include <QList>
 
 namespace testbed {
@@ -27,8 +29,9 @@ struct AgentRegistration
 // daemon 1.42 does when it starts (InterfacesAdded at /org/freedesktop, on
 // which NetworkManagerQt registers an agent started earlier), records who
 // registers, and calls the registered agent (the most recent registration) as
-// NetworkManager would. NetworkManagerQt needs nothing else from the daemon
-// to register.
+// NetworkManager would. It refuses, as the daemon does, an identifier out of
+// length and one that an agent holds already (until its Unregister).
+// NetworkManagerQt needs nothing else from the daemon to register.
 class NetworkManagerSide
     : public AgentCaller
     , protected QDBusContext
@@ -65,8 +68,11 @@ public:
     // Senders of Unregister calls, in order.
     QStringList unregistrations() const;
 
+    // The next registration with a valid identifier is refused with this error.
+    void refuseNext(const QString &errorName, const QString &errorText);
+
     // True once an agent has registered with this identifier (at once when
-    // one already has).
+    // one already has), and has taken the answer.
     bool waitForRegistration(const QString &identifier = QStringLiteral("tavroagent"), int timeoutMs = 10000);
 
 public Q_SLOTS:
@@ -80,9 +86,16 @@ Q_SIGNALS:
 
 private:
     void record(const QString &identifier, uint capabilities, bool withCapabilities);
+    void release(const QString &sender);
 
     bool m_serving = false;
     QList<AgentRegistration> m_registrations;
+    // Identifier to the sender that holds it.
+    QHash<QString, QString> m_held;
+    QDBusServiceWatcher m_senders;
+    QDBusServiceWatcher m_name;
+    QString m_refusalName;
+    QString m_refusalText;
     QStringList m_unregistrations;
 };
 

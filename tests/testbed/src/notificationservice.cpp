@@ -6,7 +6,9 @@
 
 #include "testbedenvironment.h"
 
+#include <QDBusMessage>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace testbed {
 
@@ -75,9 +77,27 @@ bool NotificationService::waitForClosed(uint id, int timeoutMs)
     return true;
 }
 
-void NotificationService::invokeAction(uint id, const QString &actionKey)
+void NotificationService::invokeAction(uint id, const QString &actionKey, const QString &activationToken)
 {
+    if (!activationToken.isEmpty()) {
+        Q_EMIT ActivationToken(id, activationToken);
+    }
     Q_EMIT ActionInvoked(id, actionKey);
+}
+
+void NotificationService::sendActivationToken(uint id, const QString &token)
+{
+    Q_EMIT ActivationToken(id, token);
+}
+
+void NotificationService::setAnswerDelay(int ms)
+{
+    m_answerDelayMs = ms;
+}
+
+bool NotificationService::releaseName()
+{
+    return m_bus.unregisterService(serviceName);
 }
 
 void NotificationService::closeByUser(uint id, uint reason)
@@ -115,6 +135,10 @@ uint NotificationService::Notify(const QString &app_name,
     notification.expireTimeout = expire_timeout;
     m_posted.append(notification);
     Q_EMIT recorded(notification.id);
+    if (m_answerDelayMs > 0) {
+        setDelayedReply(true);
+        QTimer::singleShot(m_answerDelayMs, this, [bus = m_bus, answer = message().createReply(notification.id)] { bus.send(answer); });
+    }
     return notification.id;
 }
 

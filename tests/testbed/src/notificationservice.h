@@ -6,6 +6,7 @@
 #define NOTIFICATIONSERVICE_H
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -31,8 +32,12 @@ struct PostedNotification
 // "org.freedesktop.Notifications" from a connection of its own, records
 // Notify and CloseNotification, and emits ActionInvoked and
 // NotificationClosed when the test says so, as a real one does when the user
-// clicks. The name is released when it goes.
-class NotificationService : public QObject
+// clicks, after ActivationToken when the click carries one (spec 1.3). It can
+// answer Notify late, as a shell that is still starting. The name is released
+// when it goes.
+class NotificationService
+    : public QObject
+    , protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -53,8 +58,16 @@ public:
     bool waitForPosted(int count = 1, int timeoutMs = 10000);
     bool waitForClosed(uint id, int timeoutMs = 10000);
 
-    // What a click on the action with this key sends.
-    void invokeAction(uint id, const QString &actionKey);
+    // What a click on the action with this key sends; with a token, the
+    // click's activation token first.
+    void invokeAction(uint id, const QString &actionKey, const QString &activationToken = QString());
+    // An activation token alone, as a server sends it for another notification.
+    void sendActivationToken(uint id, const QString &token);
+    // Notify is answered this long after it came (0: at once).
+    void setAnswerDelay(int ms);
+    // Gives the name up and keeps the connection, so that a late answer to
+    // Notify still comes from it.
+    bool releaseName();
     // What a user's dismissal (reason 2) or an expiry (1) sends.
     void closeByUser(uint id, uint reason = 2);
 
@@ -75,6 +88,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     Q_SCRIPTABLE void NotificationClosed(uint id, uint reason);
     Q_SCRIPTABLE void ActionInvoked(uint id, const QString &action_key);
+    Q_SCRIPTABLE void ActivationToken(uint id, const QString &activation_token);
     // Not on the bus: for the test's waits.
     void recorded(uint id);
     void closeRecorded(uint id);
@@ -84,6 +98,7 @@ private:
     const Actions m_actions;
     bool m_serving = false;
     uint m_nextId = 1;
+    int m_answerDelayMs = 0;
     QList<PostedNotification> m_posted;
     QList<uint> m_closed;
 };
