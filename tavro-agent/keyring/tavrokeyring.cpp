@@ -8,6 +8,7 @@
 #include "keyring/keyringitemcache.h"
 #include "keyring/keyringsearch.h"
 #include "keyring/keyringservice.h"
+#include "keyring/keyringsignalbarrier.h"
 
 #include <algorithm>
 #include <memory>
@@ -425,6 +426,8 @@ void TavroKeyring::clear(const QString &uuid, GCancellable *cancellable, ClearDo
         return;
     }
     KeyringItemCache::forget();
+    // libsecret may build its service here.
+    KeyringSignalBarrier::install();
     secret_password_clearv(&network_manager_secret_schema, attributes.get(), cancellable, clearFinished, newCall(cancellable, std::move(done)));
 }
 
