@@ -59,6 +59,7 @@ private Q_SLOTS:
     void wrongSessionReadingIsDropped();
     void hangingCallHoldsOnlyItsRequest_data();
     void hangingCallHoldsOnlyItsRequest();
+    void hangingStoreHoldsOnlyItsRequests();
 
 private:
     // A connection with its psk in the stand-in.
@@ -261,6 +262,35 @@ void TestMisbehavingProvider::hangingCallHoldsOnlyItsRequest()
     const AgentReply served = AgentCaller::waitForReply(networkManager.getSecretsAsync(wifiProfile(uuid), wirelessSecurity), 15000);
     QVERIFY2(!served.isError(), qPrintable(describe(served)));
     QCOMPARE(secretOf(served), QStringLiteral("made-up-held-psk"));
+}
+
+// A store the provider never answers holds its SaveSecrets, and the keyring's
+// turn: a request queued behind it still ends at once when it is cancelled,
+// and the store ends with an error when its provider quits.
+void TestMisbehavingProvider::hangingStoreHoldsOnlyItsRequests()
+{
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    const QDBusObjectPath otherPath(QStringLiteral("/org/freedesktop/NetworkManager/Settings/2"));
+    const QString other = storedPsk(QStringLiteral("made-up-other-psk"));
+    m_service->setAnswer(QStringLiteral("CreateItem"), Answer::Never);
+    NMVariantMapMap saved = wifiProfile(newUuid());
+    saved[wirelessSecurity].insert(psk, QStringLiteral("made-up-unanswered-psk"));
+    const QDBusPendingCall save = networkManager.saveSecretsAsync(saved);
+    QTRY_VERIFY(m_service->calls(QStringLiteral("CreateItem")) > 0);
+
+    const QDBusPendingCall queued = networkManager.getSecretsAsync(wifiProfile(other), wirelessSecurity, {}, 0, otherPath);
+    QVERIFY(networkManager.pingAgent());
+    QVERIFY(!networkManager.cancelGetSecrets(wirelessSecurity, otherPath).isError());
+    QCOMPARE(AgentCaller::waitForReply(queued, 2000).errorName, agentCanceled);
+    QVERIFY(!save.isFinished());
+
+    m_service->leave();
+    QVERIFY(AgentCaller::waitForReply(save, 15000).isError());
+    m_service->setAnswer(QStringLiteral("CreateItem"), Answer::Now);
+    QVERIFY(m_service->start());
+    const AgentReply served = networkManager.getSecrets(wifiProfile(other), wirelessSecurity, {}, 0, otherPath);
+    QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    QCOMPARE(secretOf(served), QStringLiteral("made-up-other-psk"));
 }
 
 TAVRO_TESTBED_MAIN_NO_KEYRING(TestMisbehavingProvider)

@@ -13,9 +13,10 @@ namespace {
 const char *const busName = "org.freedesktop.secrets";
 const char *const servicePath = "/org/freedesktop/secrets";
 const char *const collectionPath = "/org/freedesktop/secrets/collection/standin";
+const char *const defaultAlias = "/org/freedesktop/secrets/aliases/default";
 
 // What the agent and libsecret call, with the types GDBus checks them against.
-const char *const introspection = R"(<node>
+const char *const introspection = R"xml(<node>
   <interface name="org.freedesktop.Secret.Service">
     <method name="OpenSession"><arg type="s" direction="in"/><arg type="v" direction="in"/><arg type="v" direction="out"/><arg type="o" direction="out"/></method>
     <method name="SearchItems"><arg type="a{ss}" direction="in"/><arg type="ao" direction="out"/><arg type="ao" direction="out"/></method>
@@ -28,6 +29,7 @@ const char *const introspection = R"(<node>
     <signal name="CollectionChanged"><arg type="o"/></signal>
   </interface>
   <interface name="org.freedesktop.Secret.Collection">
+    <method name="CreateItem"><arg type="a{sv}" direction="in"/><arg type="(oayays)" direction="in"/><arg type="b" direction="in"/><arg type="o" direction="out"/><arg type="o" direction="out"/></method>
     <property name="Items" type="ao" access="read"/>
     <property name="Label" type="s" access="read"/>
     <property name="Locked" type="b" access="read"/>
@@ -40,7 +42,7 @@ const char *const introspection = R"(<node>
   <interface name="org.freedesktop.Secret.Session">
     <method name="Close"/>
   </interface>
-</node>)";
+</node>)xml";
 
 GDBusNodeInfo *nodeInfo()
 {
@@ -89,13 +91,9 @@ bool StandInSecretService::start(bool announceFirst)
         qWarning("stand-in Secret Service: no connection: %s", error->message);
         return false;
     }
-    // Properties go to methodCalled as well, so that a read can be held.
-    static const GDBusInterfaceVTable vtable = { methodCalled, nullptr, nullptr, { nullptr } };
-    const auto add = [&](const QByteArray &path, const char *interface) {
-        m_registrations.append(g_dbus_connection_register_object(m_connection, path.constData(), interfaceInfo(interface), &vtable, this, nullptr, nullptr));
-    };
     add(servicePath, "org.freedesktop.Secret.Service");
     add(collectionPath, "org.freedesktop.Secret.Collection");
+    add(defaultAlias, "org.freedesktop.Secret.Collection");
     for (int index = 0; index < m_items.size(); ++index) {
         add(itemPath(index), "org.freedesktop.Secret.Item");
     }
@@ -124,6 +122,13 @@ bool StandInSecretService::start(bool announceFirst)
         announce();
     }
     return true;
+}
+
+void StandInSecretService::add(const QByteArray &path, const char *interface)
+{
+    // Property reads reach methodCalled as well, each answered as the case says.
+    static const GDBusInterfaceVTable vtable = { methodCalled, nullptr, nullptr, { nullptr } };
+    m_registrations.append(g_dbus_connection_register_object(m_connection, path.constData(), interfaceInfo(interface), &vtable, this, nullptr, nullptr));
 }
 
 // As a provider that has just started: its collection before anyone could
@@ -271,7 +276,11 @@ GVariant *StandInSecretService::reply(const QString &method, const QString &path
                 }
             }
         }
-        return g_variant_new("(@ao@o)", g_variant_get_child_value(parameters, 0), g_variant_new_object_path("/"));
+        g_autoptr(GVariant) unlocked = g_variant_get_child_value(parameters, 0);
+        return g_variant_new("(@ao@o)", unlocked, g_variant_new_object_path("/"));
+    }
+    if (method == QLatin1String("CreateItem")) {
+        return createItem(parameters);
     }
     if (method == QLatin1String("ReadAlias")) {
         return g_variant_new("(o)", collectionPath);
@@ -328,6 +337,33 @@ GVariant *StandInSecretService::properties(const QString &path, const QString &i
         g_variant_builder_add(&all, "{sv}", value.key().toUtf8().constData(), value.value());
     }
     return g_variant_builder_end(&all);
+}
+
+// Replaces the item of the same connection, setting and key, if any.
+GVariant *StandInSecretService::createItem(GVariant *parameters)
+{
+    g_autoptr(GVariant) properties = g_variant_get_child_value(parameters, 0);
+    g_autoptr(GVariant) attributes = g_variant_lookup_value(properties, "org.freedesktop.Secret.Item.Attributes", G_VARIANT_TYPE("a{ss}"));
+    const auto attribute = [&attributes](const char *name) {
+        const gchar *value = nullptr;
+        return attributes && g_variant_lookup(attributes, name, "&s", &value) ? QString::fromUtf8(value) : QString();
+    };
+    const Item item { attribute("connection-uuid"), attribute("setting-name"), attribute("setting-key"), {} };
+    g_autoptr(GVariant) secret = g_variant_get_child_value(parameters, 1);
+    g_autoptr(GVariant) bytes = g_variant_get_child_value(secret, 2);
+    gsize length = 0;
+    const auto *value = static_cast<const char *>(g_variant_get_fixed_array(bytes, &length, 1));
+    int index = 0;
+    while (index < m_items.size() &&
+           !(m_items.at(index).uuid == item.uuid && m_items.at(index).settingName == item.settingName && m_items.at(index).settingKey == item.settingKey)) {
+        ++index;
+    }
+    if (index == m_items.size()) {
+        m_items.append(item);
+        add(itemPath(index), "org.freedesktop.Secret.Item");
+    }
+    m_items[index].values = { QByteArray(value, int(length)) };
+    return g_variant_new("(oo)", itemPath(index).constData(), "/");
 }
 
 GVariant *StandInSecretService::searchItems(GVariant *parameters) const

@@ -80,9 +80,11 @@ private:
                              GVariant *parameters,
                              GDBusMethodInvocation *invocation,
                              gpointer self);
+    void add(const QByteArray &path, const char *interface);
     void serve(GDBusMethodInvocation *invocation, const QString &method);
     GVariant *reply(const QString &method, const QString &path, GVariant *parameters, QString &error);
     GVariant *properties(const QString &path, const QString &interface, const QString &property) const;
+    GVariant *createItem(GVariant *parameters);
     GVariant *searchItems(GVariant *parameters) const;
     GVariant *secrets(GVariant *parameters, QString &error) const;
     void announce();
