@@ -481,7 +481,9 @@ private:
         search->m_locked.clear();
         search->m_failure.clear();
         search->m_searchAgain = false;
-        search->dropGuess();
+        // The last round's reading of the cache's items is no guess of this one.
+        search->m_guess = Reading();
+        search->m_guessState = Guess::None;
         KeyringService::renew(
             why, search->m_cancellable.get(), [search](SecretService *service, const GError *error) { serviceReady(search, service, error); });
     }

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void answersEveryCall();
     void providerLeavesMidSearch_data();
     void providerLeavesMidSearch();
+    void searchedAgainWhenBack_data();
+    void searchedAgainWhenBack();
     void wrongSessionReadingIsDropped();
     void hangingCallHoldsOnlyItsRequest_data();
     void hangingCallHoldsOnlyItsRequest();
@@ -204,6 +206,38 @@ void TestMisbehavingProvider::providerLeavesMidSearch()
         QCOMPARE(reply.errorName, agentErrors + QStringLiteral("InternalError"));
         QVERIFY(!m_service->isServing());
     }
+}
+
+void TestMisbehavingProvider::searchedAgainWhenBack_data()
+{
+    QTest::addColumn<bool>("askedBefore");
+
+    QTest::newRow("asked for the first time") << false;
+    QTest::newRow("asked again: the items it read last go out beside the search") << true;
+}
+
+// The provider is gone for GetSecrets and back for the search after: the
+// search is made again, in a new session.
+void TestMisbehavingProvider::searchedAgainWhenBack()
+{
+    QFETCH(bool, askedBefore);
+
+    const QString uuid = storedPsk(QStringLiteral("made-up-back-psk"));
+    if (askedBefore) {
+        QCOMPARE(secretOf(m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity)), QStringLiteral("made-up-back-psk"));
+    }
+    const int searches = m_service->calls(QStringLiteral("SearchItems"));
+    m_service->setAnswer(QStringLiteral("GetSecrets"), Answer::NoOwner);
+    connect(m_service.get(), &StandInSecretService::called, this, [this, searches](const QString &method) {
+        if (method == QLatin1String("SearchItems") && m_service->calls(method) == searches + 2) {
+            m_service->setAnswer(QStringLiteral("GetSecrets"), Answer::Now);
+        }
+    });
+
+    const AgentReply reply = m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity);
+    QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    QCOMPARE(secretOf(reply), QStringLiteral("made-up-back-psk"));
+    QCOMPARE(m_service->calls(QStringLiteral("SearchItems")), searches + 2);
 }
 
 // One item cannot be decoded in the first session (its text is not UTF-8,

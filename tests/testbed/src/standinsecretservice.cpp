@@ -203,6 +203,10 @@ void StandInSecretService::serve(GDBusMethodInvocation *invocation, const QStrin
         m_never.append(invocation);
         return;
     }
+    if (answer == Answer::NoOwner) {
+        g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.NameHasNoOwner", "the stand-in has just left the bus");
+        return;
+    }
     if (answer == Answer::Error) {
         g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.Failed", "made-up failure of the stand-in");
         return;

@@ -31,6 +31,9 @@ public:
         Late, // after a second
         Error, // org.freedesktop.DBus.Error.Failed
         Never,
+        // The bus's own error to a call that came just after the provider
+        // left (NameHasNoOwner).
+        NoOwner,
     };
 
     // One stored secret of a connection's setting, with the bytes it is
