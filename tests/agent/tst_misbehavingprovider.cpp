@@ -4,6 +4,7 @@
 
 #include "tavrotestbed.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <libsecret/secret.h>
@@ -111,9 +112,13 @@ void TestMisbehavingProvider::comeBack()
 
 // A provider started anew announces its collection before libsecret's proxy
 // has read the service's properties again (and once with a wrong argument):
-// libsecret 0.20.5's own handler of the signal would crash the agent.
+// libsecret 0.20.5's own handler of the signal would crash the agent. Once
+// the proxy has read them, the same signals reach libsecret.
 void TestMisbehavingProvider::survivesAnAnnouncementBeforeItsProperties()
 {
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    const LogCapture log;
+    const QString leftOut = QStringLiteral("a keyring signal libsecret cannot handle yet, left out:");
     const QString uuid = storedPsk(QStringLiteral("made-up-announced-psk"));
     const AgentReply first = m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity);
     QCOMPARE(secretOf(first), QStringLiteral("made-up-announced-psk"));
@@ -136,6 +141,17 @@ void TestMisbehavingProvider::survivesAnAnnouncementBeforeItsProperties()
     const AgentReply again = m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity);
     QVERIFY2(!again.isError(), qPrintable(describe(again)));
     QCOMPARE(secretOf(again), QStringLiteral("made-up-announced-psk"));
+    const int leftOutEarly = log.linesContaining(leftOut).size();
+    QVERIFY(leftOutEarly > 0);
+
+    const auto collectionsRead = [&held] {
+        g_autoptr(GVariant) collections = g_dbus_proxy_get_cached_property(G_DBUS_PROXY(held), "Collections");
+        return collections != nullptr;
+    };
+    QTRY_VERIFY(collectionsRead());
+    m_service->announce();
+    QCOMPARE(secretOf(m_agent->networkManager().getSecrets(wifiProfile(uuid), wirelessSecurity)), QStringLiteral("made-up-announced-psk"));
+    QCOMPARE(log.linesContaining(leftOut).size(), leftOutEarly);
 }
 
 void TestMisbehavingProvider::answersEveryCall_data()

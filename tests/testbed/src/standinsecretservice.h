@@ -51,12 +51,14 @@ public:
     ~StandInSecretService() override;
 
     // Takes org.freedesktop.secrets (a start forgets the sessions of the
-    // last). With `announceFirst`, it signals a collection
-    // (CollectionCreated, CollectionChanged, and one with arguments of
-    // another type) and an item before it has answered any call.
+    // last). With `announceFirst`, it announces before it has answered any
+    // call.
     bool start(bool announceFirst = false);
     // Closes its connection, as a provider that quits.
     void leave();
+    // Signals its collection (CollectionCreated, CollectionChanged, and
+    // CollectionCreated with arguments of another type) and an item.
+    void announce();
     bool isServing() const { return m_connection != nullptr; }
 
     void addItem(const Item &item);
@@ -90,7 +92,6 @@ private:
     GVariant *createItem(GVariant *parameters);
     GVariant *searchItems(GVariant *parameters) const;
     GVariant *secrets(GVariant *parameters, QString &error) const;
-    void announce();
 
     GDBusConnection *m_connection = nullptr;
     QList<guint> m_registrations;
