@@ -101,9 +101,14 @@ private:
         std::shared_ptr<Search> search;
         bool guess = false; // the reading of the cache's items
         std::size_t item = 0;
+        int round = 0; // the search's, when the call went out
     };
 
-    static gpointer hand(std::shared_ptr<Search> search, bool guess = false, std::size_t item = 0) { return new Pending { std::move(search), guess, item }; }
+    static gpointer hand(std::shared_ptr<Search> search, bool guess = false, std::size_t item = 0)
+    {
+        const int round = search->m_round;
+        return new Pending { std::move(search), guess, item, round };
+    }
     static Pending take(gpointer data)
     {
         const std::unique_ptr<Pending> pending(static_cast<Pending *>(data));
@@ -347,15 +352,20 @@ private:
         }
         const GError *lost = undecodable ? undecodable : error;
         // The reading of the cache's items leaves any error, a lost session
-        // included, to the reading that follows it. Without a reply no
-        // secret was read: the items count as absent, as after a failed load.
-        // Locked items are left out of it.
+        // included, to the reading that follows it. Locked items are left
+        // out of it.
         if (!call.guess && search->m_renewals < KeyringService::renewals && (undecodable || KeyringService::sessionLost(error, search->m_service.get()))) {
             ++search->m_renewals;
+            // What a wrong session decoded may be wrong as well, and the next
+            // session reads every item again.
+            search->m_read.secrets.clear();
             const std::shared_ptr<Search> &again = call.search;
             KeyringService::renew(
                 lost, search->m_cancellable.get(), [again](SecretService *service, const GError *renewError) { sessionRenewed(again, service, renewError); });
             return;
+        }
+        if (!call.guess) {
+            search->noteFailure(error);
         }
         search->oneRead(call);
     }
@@ -370,13 +380,23 @@ private:
         GVariant *encoded = nullptr;
         while (g_variant_iter_next(iter, "{&o@(oayays)}", &path, &encoded)) {
             g_autoptr(GVariant) owned = encoded;
-            if (SecretValue *value = secret_service_decode_dbus_secret(m_service.get(), owned)) {
-                secrets.emplace(QByteArray(path), SecretValuePtr(value));
+            SecretValuePtr value(secret_service_decode_dbus_secret(m_service.get(), owned));
+            if (value && isText(value.get())) {
+                secrets.emplace(QByteArray(path), std::move(value));
             } else {
                 decoded = false;
             }
         }
         return decoded;
+    }
+
+    // A secret is text up to its first zero byte; one that is not UTF-8 was
+    // decoded with a wrong key.
+    static bool isText(SecretValue *value)
+    {
+        gsize length = 0;
+        const gchar *secret = secret_value_get(value, &length);
+        return g_utf8_validate(secret, gssize(qstrnlen(secret, uint(length))), nullptr);
     }
 
     // Once more, in a new session; the attributes read so far still count.
@@ -386,7 +406,12 @@ private:
             return;
         }
         if (!service) {
-            search->oneRead(Pending { search });
+            // What the first session read was dropped: without a second one
+            // the search has nothing to answer with.
+            if (search->m_failure.isEmpty()) {
+                search->m_failure = errorText(error);
+            }
+            search->oneRead(Pending { search, false, 0, search->m_round });
             return;
         }
         search->m_service.reset(SECRET_SERVICE(g_object_ref(service)));
@@ -411,18 +436,56 @@ private:
             reading.keys[call.item] = settingKeyOf(attributes);
         } else {
             reading.keysUnknown = true;
+            // An item whose attributes cannot be read is passed over, but
+            // not because its service has left.
+            if (!call.guess && providerGone(error)) {
+                search->noteFailure(error);
+            }
         }
         search->oneRead(call);
     }
 
-    bool dropped(const Pending &call) const { return call.guess && m_guessState == Guess::Dropped; }
+    bool dropped(const Pending &call) const { return call.round != m_round || (call.guess && m_guessState == Guess::Dropped); }
+
+    // Whether `error` says the service has left the bus: the items found
+    // are there all the same, and a service started anew may serve them.
+    static bool providerGone(const GError *error)
+    {
+        return g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) || g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER) ||
+            g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NO_REPLY) || g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CLOSED);
+    }
+
+    // Whether `error` says the items themselves went away or were locked
+    // after the search (gnome-keyring and KeePassXC answer for an object
+    // gone with D-Bus's own errors): they count as absent.
+    static bool itemsWithdrawn(const GError *error)
+    {
+        g_autofree gchar *remote = g_dbus_error_get_remote_error(error);
+        return g_strcmp0(remote, "org.freedesktop.Secret.Error.NoSuchObject") == 0 || g_strcmp0(remote, "org.freedesktop.Secret.Error.IsLocked") == 0 ||
+            g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_OBJECT) || g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD) ||
+            g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_INTERFACE);
+    }
+
+    // A failed reading may not end the search as if its items did not
+    // exist: a service that left is searched again, any other failure is
+    // the search's error.
+    void noteFailure(const GError *error)
+    {
+        if (!error || itemsWithdrawn(error) || !m_failure.isEmpty()) {
+            return;
+        }
+        m_failure = errorText(error);
+        m_searchAgain = providerGone(error);
+    }
 
     void oneRead(const Pending &call)
     {
         if (--reading(call).pending != 0) {
             return;
         }
-        if (!call.guess) {
+        if (!call.guess && !m_failure.isEmpty()) {
+            searchAgain(call.search);
+        } else if (!call.guess) {
             remember();
             finish();
         } else if (m_guessState == Guess::Confirmed) {
@@ -438,6 +501,31 @@ private:
         if (!m_read.keysUnknown) {
             KeyringItemCache::remember(m_setting, m_read.paths, m_generation);
         }
+    }
+
+    // The service left between the search and the reading, or stopped
+    // answering: a service that is there again (one started anew hands out
+    // other paths) is searched once more in a new session; otherwise the
+    // search ends with the error.
+    static void searchAgain(const std::shared_ptr<Search> &search)
+    {
+        g_autoptr(GError) why = g_error_new(G_IO_ERROR, G_IO_ERROR_FAILED, "%s", search->m_failure.toUtf8().constData());
+        search->m_itemsSeen = true;
+        if (!search->m_searchAgain || search->m_renewals >= KeyringService::renewals) {
+            search->fail(why);
+            return;
+        }
+        ++search->m_renewals;
+        ++search->m_round;
+        search->m_read = Reading();
+        search->m_locked.clear();
+        search->m_failure.clear();
+        search->m_searchAgain = false;
+        // The last round's reading of the cache's items is no guess of this one.
+        search->m_guess = Reading();
+        search->m_guessState = Guess::None;
+        KeyringService::renew(
+            why, search->m_cancellable.get(), [search](SecretService *service, const GError *error) { serviceReady(search, service, error); });
     }
 
     void finish()
@@ -465,7 +553,8 @@ private:
     {
         KeyringSearch found;
         found.error = errorText(error);
-        found.serviceUnknown = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN);
+        // Items were found: not a session without any keyring.
+        found.serviceUnknown = !m_itemsSeen && g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN);
         m_done(found);
     }
 
@@ -483,6 +572,10 @@ private:
     bool m_lockedLeft = false; // some item stayed locked
     bool m_collectionChecked = false; // after an empty answer
     int m_renewals = 0; // sessions opened anew for this search
+    int m_round = 0; // searches made anew for this request
+    QString m_failure; // why this round's reading failed
+    bool m_searchAgain = false; // the failure was the service leaving
+    bool m_itemsSeen = false; // an earlier round found items
     Reading m_guess; // the items the cache knew
     Guess m_guessState = Guess::None;
 };

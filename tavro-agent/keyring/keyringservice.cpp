@@ -6,6 +6,7 @@
 
 #include "agentlog.h"
 #include "keyring/keyringitemcache.h"
+#include "keyring/keyringsignalbarrier.h"
 
 #include <cstring>
 
@@ -18,9 +19,6 @@ constexpr int sessionAttempts = 4;
 
 // libsecret's shared service, known without a reference of our own: the
 // service lives exactly as long as libsecret (or a call under way) keeps it.
-// A proxy kept longer crashes in libsecret 0.20.5's own signal handler when
-// the provider starts anew and announces a collection before the proxy has
-// read the service's properties.
 SecretService *s_service = nullptr;
 
 void know(SecretService *service)
@@ -66,6 +64,7 @@ void opened(GObject *, GAsyncResult *result, gpointer data)
 
 void open(std::unique_ptr<Opening> opening)
 {
+    KeyringSignalBarrier::install();
     GCancellable *cancellable = opening->cancellable.get();
     // libsecret's shared service, which keeps its session for every later call.
     secret_service_get(SECRET_SERVICE_OPEN_SESSION, cancellable, opened, opening.release());

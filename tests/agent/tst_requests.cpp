@@ -14,6 +14,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <libsecret/secret.h>
+
+#include <algorithm>
 #include <memory>
 
 using namespace testbed;
@@ -80,6 +83,7 @@ private Q_SLOTS:
     void retryCancelsTheStaleDialog();
     void promptsTakeTurns();
     void promptStoreHoldsTheKeyring();
+    void stoppedKeyringHoldsNoOne_data();
     void stoppedKeyringHoldsNoOne();
     void lockedKeyringCountsAsEmpty_data();
     void lockedKeyringCountsAsEmpty();
@@ -248,17 +252,42 @@ void TestRequests::promptStoreHoldsTheKeyring()
     QCOMPARE(secretsOf(uuid), QStringList { QStringLiteral("made-up-saved-psk") });
 }
 
+void TestRequests::stoppedKeyringHoldsNoOne_data()
+{
+    QTest::addColumn<bool>("sessionOpen");
+
+    QTest::newRow("the search waits") << true;
+    QTest::newRow("the session's opening waits") << false;
+}
+
 // A keyring that does not answer holds up only the requests that wait for it.
 void TestRequests::stoppedKeyringHoldsNoOne()
 {
+    QFETCH(bool, sessionOpen);
+
     const NMVariantMapMap profile = pskProfile(QStringLiteral("Cafe"));
     const QString uuid = track(profile);
     QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, QStringLiteral("made-up-stored-psk"), QStringLiteral("Cafe key")));
+    if (!sessionOpen) {
+        // libsecret's service goes with its session: the request builds both anew.
+        secret_service_disconnect();
+    }
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
 
     StoppedKeyring stopped;
     QVERIFY(stopped.isStopped());
     const QDBusPendingCall stuck = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, 0);
     QVERIFY(networkManager().pingAgent());
+    // What the request waits for: the new service's properties, or the search.
+    const QString waitsFor = sessionOpen ? QStringLiteral("SearchItems") : QStringLiteral("GetAll");
+    const auto asked = [&monitor, &waitsFor] {
+        const QList<BusMessage> seen = monitor.messages();
+        return std::any_of(seen.cbegin(), seen.cend(), [&waitsFor](const BusMessage &message) {
+            return message.type == BusMessage::MethodCall && message.member == waitsFor;
+        });
+    };
+    QTRY_VERIFY(asked());
 
     AgentCaller stranger;
     stranger.setAgent(networkManager().agent());

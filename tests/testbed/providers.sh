@@ -11,6 +11,8 @@
 #
 #   provider_start NAME DIR LOG PASSWORD   starts NAME (see keyring_providers),
 #                                          its files in DIR, its output in LOG
+#   provider_restart NAME DIR LOG PASSWORD starts NAME again once it was stopped,
+#                                          with the items it kept
 #   provider_wait_ready SECONDS            until the default collection is unlocked
 #   provider_in_new_sessions COMMAND...    COMMAND, which uses secret-tool, until
 #                                          a session of the keyring carries it
@@ -34,6 +36,14 @@ provider_start() {
         echo "unknown keyring provider '$name' (one of: ${keyring_providers[*]})" >&2
         return 1
         ;;
+    esac
+}
+
+provider_restart() {
+    case $1 in
+    # gnome-keyring unlocks the login keyring it made; kwalletd5 opens its wallet.
+    gnome-keyring | kwallet) provider_start "$@" ;;
+    keepassxc) provider_open_keepassxc "$2" "$3" "$4" ;;
     esac
 }
 
@@ -147,6 +157,11 @@ EOF
     rm -f "$dir/keepassxc.kdbx"
     printf '%s\n%s\n' "$password" "$password" |
         keepassxc-cli import -q -p "$dir/keepassxc.xml" "$dir/keepassxc.kdbx" >"$log" 2>&1
+    provider_open_keepassxc "$dir" "$log" "$password"
+}
+
+provider_open_keepassxc() {
+    local dir=$1 log=$2 password=$3
     # No display is needed: its windows stay off screen. Its lock against a
     # second instance of the user's lies in the temporary folder: one of its
     # own lets it run beside another test's.

@@ -22,6 +22,7 @@
 #include "notificationservice.h"
 #include "passworddialogdriver.h"
 #include "registeredagent.h"
+#include "standinsecretservice.h"
 #include "stoppedkeyring.h"
 #include "strangerprocess.h"
 #include "testbedenvironment.h"
