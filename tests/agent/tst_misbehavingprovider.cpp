@@ -22,6 +22,7 @@ const QString wirelessSecurity = QStringLiteral("802-11-wireless-security");
 const QString psk = QStringLiteral("psk");
 const QString leapPassword = QStringLiteral("leap-password");
 const uint allowInteraction = 1;
+const uint userRequested = 4;
 
 using Answer = StandInSecretService::Answer;
 
@@ -292,11 +293,14 @@ void TestMisbehavingProvider::hangingCallHoldsOnlyItsRequest()
     QFETCH(bool, networkManagerLeaves);
 
     const QString uuid = newUuid();
-    // A locked item, so that the search asks to unlock it.
-    m_service->addItem({ uuid, wirelessSecurity, psk, { QByteArrayLiteral("made-up-held-psk") }, method == QLatin1String("Unlock") });
+    // A locked item, so that the search asks to unlock it: only a request
+    // the user started may have the keyring unlocked at once.
+    const bool locked = method == QLatin1String("Unlock");
+    const uint flags = locked ? (allowInteraction | userRequested) : 0;
+    m_service->addItem({ uuid, wirelessSecurity, psk, { QByteArrayLiteral("made-up-held-psk") }, locked });
     m_service->setAnswer(method, Answer::Never);
     NetworkManagerSide &networkManager = m_agent->networkManager();
-    const QDBusPendingCall stuck = networkManager.getSecretsAsync(wifiProfile(uuid), wirelessSecurity);
+    const QDBusPendingCall stuck = networkManager.getSecretsAsync(wifiProfile(uuid), wirelessSecurity, {}, flags);
     QTRY_VERIFY(m_service->calls(method) > 0);
 
     if (networkManagerLeaves) {
@@ -309,7 +313,7 @@ void TestMisbehavingProvider::hangingCallHoldsOnlyItsRequest()
     }
 
     m_service->setAnswer(method, Answer::Now);
-    const AgentReply served = AgentCaller::waitForReply(networkManager.getSecretsAsync(wifiProfile(uuid), wirelessSecurity), 15000);
+    const AgentReply served = AgentCaller::waitForReply(networkManager.getSecretsAsync(wifiProfile(uuid), wirelessSecurity, {}, flags), 15000);
     QVERIFY2(!served.isError(), qPrintable(describe(served)));
     QCOMPARE(secretOf(served), QStringLiteral("made-up-held-psk"));
 }
