@@ -143,12 +143,12 @@
     </message>
     <message>
         <source>WireGuard connection %1 needs the preshared key of a peer</source>
-        <translation>Връзката WireGuard %1 изисква предварително споделения ключ на отсрещна страна</translation>
+        <translation>Връзката WireGuard %1 изисква предварително споделения ключ на един от възлите</translation>
     </message>
     <message>
         <source>Peer %1</source>
         <extracomment>%1 is the start of the peer&apos;s public key</extracomment>
-        <translation>Отсрещна страна %1</translation>
+        <translation>Възел %1</translation>
     </message>
     <message>
         <source>MACsec authentication required</source>
