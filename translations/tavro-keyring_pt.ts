@@ -225,7 +225,7 @@ missing one with a password dialog. The desktop session starts it; it needs
 the session&apos;s display and buses. Qt&apos;s own options, such as -platform, are
 taken too (see --help-all).</source>
         <translation>O agente de segredos do NetworkManager da sessão de ambiente de trabalho:
-guarda os segredos das ligações Wi-Fi, 802.1X e VPN no porta-chaves do
+guarda os segredos das ligações Wi-Fi, 802.1X e VPN no chaveiro do
 utilizador e pede um que falte com uma janela de palavra-passe. A sessão de
 ambiente de trabalho inicia-o; precisa do ecrã e dos barramentos da sessão.
 Também aceita as opções próprias do Qt, como -platform (ver --help-all).</translation>

@@ -225,10 +225,10 @@ missing one with a password dialog. The desktop session starts it; it needs
 the session&apos;s display and buses. Qt&apos;s own options, such as -platform, are
 taken too (see --help-all).</source>
         <translation>Agentul de secrete NetworkManager al sesiunii de desktop: păstrează secretele
-conexiunilor Wi-Fi, 802.1X și VPN în portcheiul utilizatorului și cere unul
-care lipsește printr-un dialog de parolă. Sesiunea de desktop îl pornește;
-are nevoie de afișajul și magistralele sesiunii. Acceptă și opțiunile proprii
-ale Qt, precum -platform (vedeți --help-all).</translation>
+conexiunilor Wi-Fi, 802.1X și VPN în inelul de chei al utilizatorului și cere
+unul care lipsește printr-un dialog de parolă. Sesiunea de desktop îl
+pornește; are nevoie de afișajul și magistralele sesiunii. Acceptă și
+opțiunile proprii ale Qt, precum -platform (vedeți --help-all).</translation>
     </message>
     <message>
         <source>The display cannot be opened (%1).</source>

@@ -225,8 +225,8 @@ missing one with a password dialog. The desktop session starts it; it needs
 the session&apos;s display and buses. Qt&apos;s own options, such as -platform, are
 taken too (see --help-all).</source>
         <translation>Tác tử bí mật NetworkManager của phiên làm việc: nó giữ các bí mật của các
-kết nối Wi-Fi, 802.1X và VPN trong chùm khoá của người dùng và hỏi bí mật còn
-thiếu bằng một hộp thoại mật khẩu. Phiên làm việc khởi động nó; nó cần màn
+kết nối Wi-Fi, 802.1X và VPN trong chùm chìa khóa của người dùng và hỏi bí mật
+còn thiếu bằng một hộp thoại mật khẩu. Phiên làm việc khởi động nó; nó cần màn
 hình và các bus của phiên. Các tùy chọn riêng của Qt, như -platform, cũng
 được chấp nhận (xem --help-all).</translation>
     </message>
