@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg_BG">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Ключодържателят е заключен и не беше отключен: нищо не е запазено</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Връзката е стартирана автоматично, а не от вас. Отговорете, за да се свържете, или затворете това известие, за да не се осъществи връзка.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Безжична мрежа „%1“: ключодържателят с паролата ѝ е заключен</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Кабелна мрежа „%1“: ключодържателят с паролата ѝ е заключен</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Връзка през ВЧМ „%1“: ключодържателят с тайните ѝ данни е заключен</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Мрежова връзка „%1“: ключодържателят с тайните ѝ данни е заключен</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Отключване</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Връзката е стартирана автоматично, а не от вас. Отключете ключодържателя, за да се свържете, или затворете това известие, за да не се осъществи връзка.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>ПИН за %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Мрежата %1 изисква ПИН на токена %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Парола за частния ключ</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Мрежата %1 изисква паролата за частния ключ %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Ключодържателят остана заключен: въведете паролата, тя ще се ползва само този път</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ taken too (see --help-all).</source>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Няма системна шина (%1), по която NetworkManager се обръща към агента.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Друг агент на този потребител вече е регистриран в NetworkManager като „%1“, затова този спира (%2).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>L&apos;anell de claus està blocat i no s&apos;ha desblocat: no s&apos;ha desat res</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>La connexió s&apos;ha iniciat automàticament, no l&apos;heu iniciada vós. Responeu per connectar-vos, o descarteu aquest avís per deixar-la sense connectar.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Xarxa Wi-Fi «%1»: l&apos;anell de claus que en guarda la contrasenya està blocat</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Xarxa amb fil «%1»: l&apos;anell de claus que en guarda la contrasenya està blocat</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Connexió VPN «%1»: l&apos;anell de claus que en guarda els secrets està blocat</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Connexió de xarxa «%1»: l&apos;anell de claus que en guarda el secret està blocat</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloca</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>La connexió s&apos;ha iniciat automàticament, no l&apos;heu iniciada vós. Desbloqueu l&apos;anell de claus per connectar-vos, o descarteu aquest avís per deixar-la sense connectar.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>PIN de %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>La xarxa %1 necessita el PIN del testimoni %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Contrasenya de la clau privada</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>La xarxa %1 necessita la contrasenya de la clau privada %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>L&apos;anell de claus ha quedat blocat: introduïu la contrasenya, només s&apos;utilitzarà aquesta vegada</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ opcions pròpies de les Qt, com ara -platform (vegeu --help-all).</translation>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>No hi ha bus del sistema (%1), a través del qual el NetworkManager crida l&apos;agent.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Un altre agent d&apos;aquest usuari ja està registrat al NetworkManager com a «%1», de manera que aquest s&apos;atura (%2).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Nøgleringen er låst og blev ikke låst op: intet blev gemt</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Forbindelsen blev startet automatisk, ikke af dig. Svar for at forbinde, eller afvis denne besked for at lade være med at forbinde.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Wi-fi-netværket »%1«: nøgleringen med dets adgangskode er låst</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Det kablede netværk »%1«: nøgleringen med dets adgangskode er låst</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN-forbindelsen »%1«: nøgleringen med dens hemmeligheder er låst</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Netværksforbindelsen »%1«: nøgleringen med dens hemmelighed er låst</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Lås op</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Forbindelsen blev startet automatisk, ikke af dig. Lås nøgleringen op for at forbinde, eller afvis denne besked for at lade være med at forbinde.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>PIN til %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Netværket %1 kræver PIN-koden til sikkerhedsnøglen %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Adgangskode til privat nøgle</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Netværket %1 kræver adgangskoden til den private nøgle %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Nøgleringen forblev låst: indtast adgangskoden, den bruges kun denne ene gang</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ som -platform, tages også imod (se --help-all).</translation>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Ingen systembus (%1), som NetworkManager kalder agenten over.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>En anden agent for denne bruger er allerede registreret hos NetworkManager som »%1«, så denne afsluttes (%2).</translation>
     </message>
 </context>
 <context>

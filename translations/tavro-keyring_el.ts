@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Η κλειδοθήκη είναι κλειδωμένη και δεν ξεκλειδώθηκε: δεν αποθηκεύτηκε τίποτα</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Η σύνδεση ξεκίνησε αυτόματα, όχι από εσάς. Απαντήστε για να συνδεθείτε ή απορρίψτε αυτή την ειδοποίηση για να μη γίνει σύνδεση.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Ασύρματο δίκτυο «%1»: η κλειδοθήκη που φυλάει τον κωδικό πρόσβασής του είναι κλειδωμένη</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Ενσύρματο δίκτυο «%1»: η κλειδοθήκη που φυλάει τον κωδικό πρόσβασής του είναι κλειδωμένη</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Σύνδεση VPN «%1»: η κλειδοθήκη που φυλάει τα μυστικά της είναι κλειδωμένη</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Σύνδεση δικτύου «%1»: η κλειδοθήκη που φυλάει το μυστικό της είναι κλειδωμένη</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Ξεκλείδωμα</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Η σύνδεση ξεκίνησε αυτόματα, όχι από εσάς. Ξεκλειδώστε την κλειδοθήκη για να συνδεθείτε ή απορρίψτε αυτή την ειδοποίηση για να μη γίνει σύνδεση.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>PIN του %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Το δίκτυο %1 χρειάζεται το PIN του διακριτικού %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Κωδικός πρόσβασης ιδιωτικού κλειδιού</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Το δίκτυο %1 χρειάζεται τον κωδικό πρόσβασης του ιδιωτικού κλειδιού %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Η κλειδοθήκη έμεινε κλειδωμένη: εισαγάγετε τον κωδικό πρόσβασης, θα χρησιμοποιηθεί μόνο αυτή τη φορά</translation>
     </message>
 </context>
 <context>
@@ -250,6 +304,10 @@ taken too (see --help-all).</source>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Κανένας δίαυλος συστήματος (%1), μέσω του οποίου το NetworkManager καλεί τον πράκτορα.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Ένας άλλος πράκτορας αυτού του χρήστη είναι ήδη καταχωρισμένος στο NetworkManager ως «%1», οπότε αυτός τερματίζεται (%2).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Avainnippu on lukittu, eikä sitä avattu: mitään ei tallennettu</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Yhteys käynnistyi automaattisesti, ei sinun toimestasi. Vastaa muodostaaksesi yhteyden tai hylkää tämä ilmoitus, jolloin yhteyttä ei muodosteta.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Langaton verkko ”%1”: avainnippu, jossa sen salasana on, on lukittu</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Langallinen verkko ”%1”: avainnippu, jossa sen salasana on, on lukittu</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN-yhteys ”%1”: avainnippu, jossa sen salaisuudet ovat, on lukittu</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Verkkoyhteys ”%1”: avainnippu, jossa sen salaisuus on, on lukittu</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Avaa lukitus</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Yhteys käynnistyi automaattisesti, ei sinun toimestasi. Avaa avainnippu muodostaaksesi yhteyden tai hylkää tämä ilmoitus, jolloin yhteyttä ei muodosteta.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>Kohteen %1 PIN</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Verkko %1 tarvitsee turvatunnisteen %2 PIN-koodin</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Salaisen avaimen salasana</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Verkko %1 tarvitsee salaisen avaimen %2 salasanan</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Avainnippu pysyi lukittuna: anna salasana, sitä käytetään vain tämän kerran</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ hyväksytään (katso --help-all).</translation>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Ei järjestelmäväylää (%1), jonka kautta NetworkManager kutsuu agenttia.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Toinen tämän käyttäjän agentti on jo rekisteröity NetworkManageriin nimellä ”%1”, joten tämä lopettaa (%2).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>צרור המפתחות נעול ולא נפתח: דבר לא נשמר</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>החיבור הופעל אוטומטית, לא על ידך. יש להשיב כדי להתחבר, או לדחות הודעה זו כדי להישאר ללא חיבור.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>רשת ה־Wi-Fi „%1”: צרור המפתחות שמחזיק את הסיסמה שלה נעול</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>הרשת הקווית „%1”: צרור המפתחות שמחזיק את הסיסמה שלה נעול</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>חיבור ה־VPN „%1”: צרור המפתחות שמחזיק את הסודות שלו נעול</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>חיבור הרשת „%1”: צרור המפתחות שמחזיק את הסוד שלו נעול</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>שחרור נעילה</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>החיבור הופעל אוטומטית, לא על ידך. יש לשחרר את נעילת צרור המפתחות כדי להתחבר, או לדחות הודעה זו כדי להישאר ללא חיבור.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>קוד PIN של %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>הרשת %1 דורשת את קוד ה־PIN של האסימון %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>סיסמת המפתח הפרטי</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>הרשת %1 דורשת את הסיסמה של המפתח הפרטי %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>צרור המפתחות נשאר נעול: יש להזין את הסיסמה, היא תשמש הפעם בלבד</translation>
     </message>
 </context>
 <context>
@@ -248,6 +302,10 @@ taken too (see --help-all).</source>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>אין אפיק מערכת (%1), שדרכו NetworkManager פונה לסוכן.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>סוכן אחר של משתמש זה כבר רשום מול NetworkManager בשם „%1”, ולכן סוכן זה מסתיים (%2).</translation>
     </message>
 </context>
 <context>

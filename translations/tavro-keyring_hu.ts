@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>A kulcstartó zárolva van, és nem lett feloldva: semmi sem lett mentve</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>A kapcsolat automatikusan indult, nem Ön indította. Válaszoljon a kapcsolódáshoz, vagy zárja be ezt az értesítést, és a kapcsolat nem jön létre.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>„%1” Wi-Fi-hálózat: a jelszavát tároló kulcstartó zárolva van</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>„%1” vezetékes hálózat: a jelszavát tároló kulcstartó zárolva van</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>„%1” VPN-kapcsolat: a titkait tároló kulcstartó zárolva van</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>„%1” hálózati kapcsolat: a titkát tároló kulcstartó zárolva van</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Feloldás</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>A kapcsolat automatikusan indult, nem Ön indította. Oldja fel a kulcstartót a kapcsolódáshoz, vagy zárja be ezt az értesítést, és a kapcsolat nem jön létre.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>%1 PIN-kódja</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>A(z) %1 hálózathoz a(z) %2 token PIN-kódja szükséges</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Személyes kulcs jelszava</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>A(z) %1 hálózathoz a(z) %2 személyes kulcs jelszava szükséges</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>A kulcstartó zárolva maradt: adja meg a jelszót, csak ezúttal lesz használva</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ munkamenet kijelzőjére és buszaira. A Qt saját kapcsolóit, például a
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Nincs rendszerbusz (%1), amelyen keresztül a NetworkManager az ügynököt hívja.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>A felhasználó egy másik ügynöke már regisztrálva van a NetworkManagerben „%1” néven, ezért ez kilép (%2).</translation>
     </message>
 </context>
 <context>

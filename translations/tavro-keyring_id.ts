@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Ring kunci terkunci dan tidak dibuka: tidak ada yang disimpan</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Koneksi ini dimulai secara otomatis, bukan oleh Anda. Jawab untuk menyambung, atau tutup pemberitahuan ini agar tidak tersambung.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Jaringan Wi-Fi “%1”: ring kunci yang menyimpan sandinya terkunci</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Jaringan kabel “%1”: ring kunci yang menyimpan sandinya terkunci</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Koneksi VPN “%1”: ring kunci yang menyimpan rahasianya terkunci</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Koneksi jaringan “%1”: ring kunci yang menyimpan rahasianya terkunci</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Buka Kunci</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Koneksi ini dimulai secara otomatis, bukan oleh Anda. Buka kunci ring kunci untuk menyambung, atau tutup pemberitahuan ini agar tidak tersambung.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>PIN %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Jaringan %1 memerlukan PIN token %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Sandi kunci privat</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Jaringan %1 memerlukan sandi kunci privat %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Ring kunci tetap terkunci: masukkan sandi, sandi hanya dipakai kali ini</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ juga diterima (lihat --help-all).</translation>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Tidak ada bus sistem (%1), yang dipakai NetworkManager untuk memanggil agen.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Agen lain milik pengguna ini sudah terdaftar di NetworkManager sebagai “%1”, jadi agen ini berhenti (%2).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Nøkkelringen er låst og ble ikke låst opp: ingenting ble lagret</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Tilkoblingen ble startet automatisk, ikke av deg. Svar for å koble til, eller avvis denne meldingen for å la være å koble til.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Det trådløse nettverket «%1»: nøkkelringen som har passordet, er låst</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Det kablede nettverket «%1»: nøkkelringen som har passordet, er låst</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN-tilkoblingen «%1»: nøkkelringen som har hemmelighetene, er låst</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Nettverkstilkoblingen «%1»: nøkkelringen som har hemmeligheten, er låst</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Lås opp</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Tilkoblingen ble startet automatisk, ikke av deg. Lås opp nøkkelringen for å koble til, eller avvis denne meldingen for å la være å koble til.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>PIN for %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Nettverket %1 trenger PIN-koden til sikkerhetsbrikken %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Passord for privat nøkkel</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Nettverket %1 trenger passordet til den private nøkkelen %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Nøkkelringen forble låst: skriv inn passordet, det brukes bare denne gangen</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ også imot (se --help-all).</translation>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Ingen systembuss (%1), som NetworkManager kaller agenten over.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>En annen agent for denne brukeren er allerede registrert hos NetworkManager som «%1», så denne avslutter (%2).</translation>
     </message>
 </context>
 <context>

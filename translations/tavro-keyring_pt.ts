@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>O chaveiro está bloqueado e não foi desbloqueado: nada foi guardado</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>A ligação foi iniciada automaticamente, não por si. Responda para se ligar, ou dispense esta notificação para a deixar sem ligação.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rede Wi-Fi “%1”: o chaveiro que guarda a sua palavra-passe está bloqueado</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rede com fios “%1”: o chaveiro que guarda a sua palavra-passe está bloqueado</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Ligação VPN “%1”: o chaveiro que guarda os seus segredos está bloqueado</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Ligação de rede “%1”: o chaveiro que guarda o seu segredo está bloqueado</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>A ligação foi iniciada automaticamente, não por si. Desbloqueie o chaveiro para se ligar, ou dispense esta notificação para a deixar sem ligação.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>PIN de %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>A rede %1 precisa do PIN do token %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Palavra-passe da chave privada</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>A rede %1 precisa da palavra-passe da chave privada %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>O chaveiro continuou bloqueado: introduza a palavra-passe, só será usada desta vez</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ Também aceita as opções próprias do Qt, como -platform (ver --help-all).</tr
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Sem barramento de sistema (%1), através do qual o NetworkManager chama o agente.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Outro agente deste utilizador já está registado no NetworkManager como “%1”, por isso este termina (%2).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Inelul de chei este blocat și nu a fost deblocat: nu s-a salvat nimic</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Conexiunea a fost pornită automat, nu de dumneavoastră. Răspundeți pentru a vă conecta sau închideți această notificare pentru a rămâne neconectat.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rețeaua Wi-Fi „%1”: inelul de chei care îi păstrează parola este blocat</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Rețeaua prin fir „%1”: inelul de chei care îi păstrează parola este blocat</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Conexiunea VPN „%1”: inelul de chei care îi păstrează secretele este blocat</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Conexiunea de rețea „%1”: inelul de chei care îi păstrează secretul este blocat</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Deblochează</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Conexiunea a fost pornită automat, nu de dumneavoastră. Deblocați inelul de chei pentru a vă conecta sau închideți această notificare pentru a rămâne neconectat.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>PIN pentru %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Rețeaua %1 are nevoie de PIN-ul tokenului %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Parola cheii private</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Rețeaua %1 are nevoie de parola cheii private %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Inelul de chei a rămas blocat: introduceți parola, va fi folosită doar de această dată</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ opțiunile proprii ale Qt, precum -platform (vedeți --help-all).</translation>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Nicio magistrală de sistem (%1), prin care NetworkManager apelează agentul.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Un alt agent al acestui utilizator este deja înregistrat la NetworkManager ca „%1”, așa că acesta se încheie (%2).</translation>
     </message>
 </context>
 <context>

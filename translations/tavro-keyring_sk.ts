@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Zväzok kľúčov je zamknutý a nebol odomknutý: nič sa neuložilo</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Pripojenie sa spustilo automaticky, nie vami. Odpovedzte, ak sa chcete pripojiť, alebo toto upozornenie zavrite a pripojenie sa nenadviaže.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Bezdrôtová sieť „%1“: zväzok kľúčov s jej heslom je zamknutý</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Drôtová sieť „%1“: zväzok kľúčov s jej heslom je zamknutý</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Pripojenie VPN „%1“: zväzok kľúčov s jeho tajnými údajmi je zamknutý</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Sieťové pripojenie „%1“: zväzok kľúčov s jeho tajným údajom je zamknutý</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odomknúť</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Pripojenie sa spustilo automaticky, nie vami. Odomknite zväzok kľúčov, ak sa chcete pripojiť, alebo toto upozornenie zavrite a pripojenie sa nenadviaže.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>Kód PIN pre %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Sieť %1 vyžaduje kód PIN tokenu %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Heslo súkromného kľúča</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Sieť %1 vyžaduje heslo súkromného kľúča %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Zväzok kľúčov zostal zamknutý: zadajte heslo, použije sa len tentoraz</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ voľby Qt, ako je -platform (pozri --help-all).</translation>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Žiadna systémová zbernica (%1), cez ktorú NetworkManager volá agenta.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Iný agent tohto používateľa je už v NetworkManageri zaregistrovaný ako „%1“, preto sa tento ukončí (%2).</translation>
     </message>
 </context>
 <context>

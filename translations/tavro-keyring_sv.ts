@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Nyckelringen är låst och låstes inte upp: ingenting sparades</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Anslutningen startades automatiskt, inte av dig. Svara för att ansluta, eller avfärda det här meddelandet för att låta bli att ansluta.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Det trådlösa nätverket ”%1”: nyckelringen som har dess lösenord är låst</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Det trådbundna nätverket ”%1”: nyckelringen som har dess lösenord är låst</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>VPN-anslutningen ”%1”: nyckelringen som har dess hemligheter är låst</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Nätverksanslutningen ”%1”: nyckelringen som har dess hemlighet är låst</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Lås upp</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Anslutningen startades automatiskt, inte av dig. Lås upp nyckelringen för att ansluta, eller avfärda det här meddelandet för att låta bli att ansluta.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>PIN för %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Nätverket %1 behöver PIN-koden för säkerhetstoken %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Lösenord för privat nyckel</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Nätverket %1 behöver lösenordet för den privata nyckeln %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Nyckelringen förblev låst: ange lösenordet, det används bara den här gången</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ egna flaggor, som -platform, tas också emot (se --help-all).</translation>
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Ingen systembuss (%1), som NetworkManager anropar agenten över.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>En annan agent för den här användaren är redan registrerad hos NetworkManager som ”%1”, så den här avslutas (%2).</translation>
     </message>
 </context>
 <context>

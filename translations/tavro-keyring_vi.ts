@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN">
 <context>
+    <name>LockedKeyring</name>
+    <message>
+        <source>The keyring is locked and was not unlocked: nothing was saved</source>
+        <translation>Chùm chìa khóa bị khóa và chưa được mở khóa: không có gì được lưu</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -80,6 +87,30 @@
     <message>
         <source>The connection was started automatically, not by you. Answer to connect, or dismiss this to leave it unconnected.</source>
         <translation>Kết nối này được khởi động tự động, không phải do bạn. Hãy trả lời để kết nối, hoặc bỏ qua thông báo này để không kết nối.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
+        <translation>Mạng Wi-Fi “%1”: chùm chìa khóa giữ mật khẩu của mạng này đang bị khóa</translation>
+    </message>
+    <message>
+        <source>Wired network “%1”: the keyring that holds its password is locked</source>
+        <translation>Mạng có dây “%1”: chùm chìa khóa giữ mật khẩu của mạng này đang bị khóa</translation>
+    </message>
+    <message>
+        <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
+        <translation>Kết nối VPN “%1”: chùm chìa khóa giữ các bí mật của kết nối này đang bị khóa</translation>
+    </message>
+    <message>
+        <source>Network connection “%1”: the keyring that holds its secret is locked</source>
+        <translation>Kết nối mạng “%1”: chùm chìa khóa giữ bí mật của kết nối này đang bị khóa</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Mở khóa</translation>
+    </message>
+    <message>
+        <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
+        <translation>Kết nối này được khởi động tự động, không phải do bạn. Hãy mở khóa chùm chìa khóa để kết nối, hoặc bỏ qua thông báo này để không kết nối.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +192,29 @@
     <message>
         <source>CAK</source>
         <translation>CAK</translation>
+    </message>
+    <message>
+        <source>PIN of %1</source>
+        <extracomment>%1 is the name of the smart card or token</extracomment>
+        <translation>Mã PIN của %1</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the PIN of token %2</source>
+        <extracomment>%1 is the name of the connection, %2 the name of the smart card or token</extracomment>
+        <translation>Mạng %1 cần mã PIN của thẻ bảo mật %2</translation>
+    </message>
+    <message>
+        <source>Private key password</source>
+        <translation>Mật khẩu khoá riêng</translation>
+    </message>
+    <message>
+        <source>Network %1 needs the password of private key %2</source>
+        <extracomment>%1 is the name of the connection, %2 the file name of the private key</extracomment>
+        <translation>Mạng %1 cần mật khẩu của khoá riêng %2</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked: enter the password, it is used this time only</source>
+        <translation>Chùm chìa khóa vẫn bị khóa: hãy nhập mật khẩu, mật khẩu chỉ được dùng lần này</translation>
     </message>
 </context>
 <context>
@@ -249,6 +303,10 @@ hình và các bus của phiên. Các tùy chọn riêng của Qt, như -platfor
     <message>
         <source>No system bus (%1), over which NetworkManager calls the agent.</source>
         <translation>Không có bus hệ thống (%1), qua đó NetworkManager gọi tác tử.</translation>
+    </message>
+    <message>
+        <source>Another agent of this user is already registered with NetworkManager as “%1”, so this one ends (%2).</source>
+        <translation>Một tác tử khác của người dùng này đã đăng ký với NetworkManager dưới tên “%1”, nên tác tử này kết thúc (%2).</translation>
     </message>
 </context>
 <context>
