@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR">
 <context>
+    <name>CapsLockLine</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Είναι πατημένο το Caps Lock</translation>
+    </message>
+</context>
+<context>
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
@@ -205,7 +212,7 @@
     </message>
     <message>
         <source>Private key password</source>
-        <translation>Κωδικός πρόσβασης ιδιωτικού κλειδιού</translation>
+        <translation>Κωδικός ιδιωτικού κλειδιού</translation>
     </message>
     <message>
         <source>Network %1 needs the password of private key %2</source>

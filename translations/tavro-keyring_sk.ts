@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>CapsLockLine</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock je zapnutý</translation>
+    </message>
+</context>
+<context>
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
@@ -196,7 +203,7 @@
     <message>
         <source>PIN of %1</source>
         <extracomment>%1 is the name of the smart card or token</extracomment>
-        <translation>Kód PIN pre %1</translation>
+        <translation>PIN pre %1</translation>
     </message>
     <message>
         <source>Network %1 needs the PIN of token %2</source>
