@@ -12,7 +12,7 @@
     <name>LockedKeyring</name>
     <message>
         <source>The keyring is locked and was not unlocked: nothing was saved</source>
-        <translation>צרור המפתחות נעול ולא נפתח: דבר לא נשמר</translation>
+        <translation>קבוצת המפתחות נעולה ולא נפתחה: דבר לא נשמר</translation>
     </message>
 </context>
 <context>
@@ -97,19 +97,19 @@
     </message>
     <message>
         <source>Wi-Fi network “%1”: the keyring that holds its password is locked</source>
-        <translation>רשת ה־Wi-Fi „%1”: צרור המפתחות שמחזיק את הסיסמה שלה נעול</translation>
+        <translation>רשת ה־Wi-Fi „%1”: קבוצת המפתחות שמחזיקה את הסיסמה שלה נעולה</translation>
     </message>
     <message>
         <source>Wired network “%1”: the keyring that holds its password is locked</source>
-        <translation>הרשת הקווית „%1”: צרור המפתחות שמחזיק את הסיסמה שלה נעול</translation>
+        <translation>הרשת הקווית „%1”: קבוצת המפתחות שמחזיקה את הסיסמה שלה נעולה</translation>
     </message>
     <message>
         <source>VPN connection “%1”: the keyring that holds its secrets is locked</source>
-        <translation>חיבור ה־VPN „%1”: צרור המפתחות שמחזיק את הסודות שלו נעול</translation>
+        <translation>חיבור ה־VPN „%1”: קבוצת המפתחות שמחזיקה את הסודות שלו נעולה</translation>
     </message>
     <message>
         <source>Network connection “%1”: the keyring that holds its secret is locked</source>
-        <translation>חיבור הרשת „%1”: צרור המפתחות שמחזיק את הסוד שלו נעול</translation>
+        <translation>חיבור הרשת „%1”: קבוצת המפתחות שמחזיקה את הסוד שלו נעולה</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>The connection was started automatically, not by you. Unlock the keyring to connect, or dismiss this to leave it unconnected.</source>
-        <translation>החיבור הופעל אוטומטית, לא על ידך. יש לשחרר את נעילת צרור המפתחות כדי להתחבר, או לדחות הודעה זו כדי להישאר ללא חיבור.</translation>
+        <translation>החיבור הופעל אוטומטית, לא על ידך. יש לשחרר את נעילת קבוצת המפתחות כדי להתחבר, או לדחות הודעה זו כדי להישאר ללא חיבור.</translation>
     </message>
 </context>
 <context>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>The keyring stayed locked: enter the password, it is used this time only</source>
-        <translation>צרור המפתחות נשאר נעול: יש להזין את הסיסמה, היא תשמש הפעם בלבד</translation>
+        <translation>קבוצת המפתחות נשארה נעולה: יש להזין את הסיסמה, היא תשמש הפעם בלבד</translation>
     </message>
 </context>
 <context>
@@ -286,7 +286,7 @@ missing one with a password dialog. The desktop session starts it; it needs
 the session&apos;s display and buses. Qt&apos;s own options, such as -platform, are
 taken too (see --help-all).</source>
         <translation>סוכן הסודות של NetworkManager בהפעלת שולחן העבודה: הוא שומר את הסודות של
-חיבורי Wi-Fi,‏ 802.1X ו־VPN בצרור המפתחות של המשתמש, ומבקש סוד חסר בחלונית
+חיבורי Wi-Fi,‏ 802.1X ו־VPN בקבוצת המפתחות של המשתמש, ומבקש סוד חסר בחלונית
 סיסמה. הפעלת שולחן העבודה מפעילה אותו; הוא זקוק לתצוגה ולאפיקים של ההפעלה.
 גם האפשרויות של Qt עצמה, כגון ‎-platform, מתקבלות (ראו ‎--help-all).</translation>
     </message>
