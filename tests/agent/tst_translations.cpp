@@ -75,7 +75,21 @@ const QHash<QString, Texts> textsByLanguage {
         QStringLiteral("مطلوب استيثاق VPN"),
         QStringLiteral("اتصال VPN Büro VPN يحتاج إلى كلمة مرور"),
         QStringLiteral("كلمة المرور") } },
+    // A right-to-left mark keeps "VPN" and the name apart, in reading order.
+    { QStringLiteral("he_IL"),
+      { QStringLiteral("נדרש אימות Wi-Fi"),
+        QStringLiteral("הרשת האלחוטית Café Süd דורשת סיסמה או מפתח הצפנה"),
+        QStringLiteral("נדרש אימות לרשת קווית"),
+        QStringLiteral("הרשת הקווית Büro LAN דורשת סיסמה"),
+        QStringLiteral("נדרש אימות VPN"),
+        QStringLiteral("חיבור ה־VPN\u200F Büro VPN דורש סיסמה"),
+        QStringLiteral("סיסמה") } },
 };
+
+// Debian's qttranslations5-l10n has no qtbase catalogue of these: Qt's few
+// standard texts stay English there, ours do not.
+const QStringList withoutQtCatalogue { QStringLiteral("el_GR"), QStringLiteral("id_ID"), QStringLiteral("nb_NO"), QStringLiteral("pt_PT"),
+                                       QStringLiteral("ro_RO"), QStringLiteral("sv_SE"), QStringLiteral("vi_VN") };
 
 // The language of LANG, as start-up reads it.
 QString language()
@@ -187,11 +201,19 @@ void TestTranslations::initTestCase()
     m_agent = std::make_unique<InProcessAgent>();
     QVERIFY(m_networkManager->waitForRegistration());
     // As start-up does: Qt's own catalogue first, then ours.
-    QVERIFY2(installQtTranslations(m_qtTranslator), "no Qt catalogue (qttranslations5-l10n) for this language");
+    const bool qtCatalogue = installQtTranslations(m_qtTranslator);
     QVERIFY2(installTranslations(m_translator), "no catalogue for this language where start-up looks");
-    // Qt's standard texts speak the language, and Arabic turns the windows right to left.
-    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
-    QCOMPARE(QGuiApplication::layoutDirection(), language().startsWith(QLatin1String("ar")) ? Qt::RightToLeft : Qt::LeftToRight);
+    // Qt's standard texts speak the language where Qt has a catalogue of it,
+    // and Arabic and Hebrew turn the windows right to left.
+    if (!withoutQtCatalogue.contains(language())) {
+        QVERIFY2(qtCatalogue, "no Qt catalogue (qttranslations5-l10n) for this language");
+        // Slovak's older catalogue has Qt's "Cancel" under QDialogButtonBox only.
+        const auto qtSaysCancel = [](const char *context) {
+            return QCoreApplication::translate(context, "Cancel") != QLatin1String("Cancel");
+        };
+        QVERIFY(qtSaysCancel("QPlatformTheme") || qtSaysCancel("QDialogButtonBox"));
+    }
+    QCOMPARE(QGuiApplication::layoutDirection(), QLocale().textDirection());
 }
 
 void TestTranslations::cleanupTestCase()

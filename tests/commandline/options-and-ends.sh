@@ -146,12 +146,19 @@ Desktop-Sitzung startet ihn"* ]] || fail "German help: $help"
     [[ $help == "Utilisation : $program [options]"* && $help == *"Affiche l’aide sur les options de la ligne de commande."* ]] ||
         fail "French help: $help"
     printf -- "-- French --help:\n%s\n" "$help"
+    help=$(program_in_language hu_HU --help)
+    [[ $help == "Használat: $program [kapcsolók]"* && $help == *"Megjeleníti a verzióinformációkat."* ]] || fail "Hungarian help: $help"
+    help=$(program_in_language he_IL --help)
+    [[ $help == "שימוש: $program [אפשרויות]"* && $help == *"הצגת פרטי הגרסה."* ]] || fail "Hebrew help: $help"
     line=$(program_in_language ja_JP)
     [ "$line" = "tavro-agent: ディスプレイがありません: DISPLAY も WAYLAND_DISPLAY も設定されていません。 デスクトップセッションの中で、セッションによって起動されます。" ] ||
         fail "Japanese end: $line"
     line=$(program_in_language de_DE)
     [ "$line" = "tavro-agent: Keine Anzeige: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt. Das Programm läuft in einer Desktop-Sitzung, die es startet." ] ||
         fail "German end: $line"
+    line=$(program_in_language he_IL)
+    [ "$line" = "tavro-agent: אין תצוגה: לא הוגדרו DISPLAY או WAYLAND_DISPLAY. התכנית פועלת בתוך הפעלת שולחן עבודה, שמפעילה אותה." ] ||
+        fail "Hebrew end: $line"
 fi
 
 ((failures == 0)) || exit 1

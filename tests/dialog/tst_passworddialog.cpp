@@ -817,9 +817,10 @@ void TestPasswordDialog::rightToLeft_data()
     QTest::newRow("de") << QStringLiteral("de") << Qt::LeftToRight;
     QTest::newRow("ja") << QStringLiteral("ja") << Qt::LeftToRight;
     QTest::newRow("ar") << QStringLiteral("ar") << Qt::RightToLeft;
+    QTest::newRow("he") << QStringLiteral("he") << Qt::RightToLeft;
 }
 
-// Arabic mirrors the window: the picture on the right of the title, each
+// Arabic and Hebrew mirror the window: the picture on the right of the title, each
 // label on the right of its field, "Connect" left of "Cancel".
 void TestPasswordDialog::rightToLeft()
 {
