@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 The tavro-agent developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Orders of events that no chosen case would think of: sequences drawn from
+// seeds, played against the agent and checked against a model (see
+// SequenceRunner), and the orders that once broke the request flow.
+//
+// TAVRO_SEQUENCE_SECONDS runs new seeds for that long (scripts/fuzz
+// --sequences); TAVRO_SEQUENCE_FILE replays a sequence written one event a
+// line, as a failure prints it.
+#include "sequencerunner.h"
+#include "tavrotestbed.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+namespace {
+// The seeds every test run plays: about a minute and a half in all.
+const quint64 seedsOfEveryRun[] = { 1, 2, 3, 4, 5, 6, 7, 8 };
+// A failure found in a timed run is shrunk for at most this long.
+constexpr int shrinkSeconds = 900;
+// And one of the fixed seeds, within the test's time-out.
+constexpr int fixedShrinkSeconds = 60;
+} // namespace
+
+class TestSequences : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void knownOrders_data();
+    void knownOrders();
+    void fixedSeeds_data();
+    void fixedSeeds();
+    void timedRun();
+    void replay();
+
+private:
+    // Plays the sequence; on a failure, prints the shortest sequence that
+    // still fails and returns the first failure.
+    QString playAndShrink(const Sequence &sequence, int shrinkBudgetSeconds);
+
+    std::unique_ptr<SequenceRunner> m_runner;
+};
+
+void TestSequences::initTestCase()
+{
+    m_runner = std::make_unique<SequenceRunner>();
+    QString why;
+    QVERIFY2(m_runner->setUp(&why), qPrintable(why));
+}
+
+void TestSequences::cleanupTestCase()
+{
+    m_runner.reset();
+}
+
+QString TestSequences::playAndShrink(const Sequence &sequence, int shrinkBudgetSeconds)
+{
+    const QString failure = m_runner->run(sequence);
+    if (failure.isEmpty()) {
+        return failure;
+    }
+    qWarning().noquote() << "failed:" << failure << "\nshrinking" << sequence.size() << "events for at most" << shrinkBudgetSeconds << "s";
+    const Sequence shortest = sequences::shrink(
+        sequence, [this](const Sequence &candidate) { return !m_runner->run(candidate).isEmpty(); }, QDeadlineTimer(shrinkBudgetSeconds * 1000));
+    qWarning().noquote() << "shortest failing sequence (" << shortest.size() << "events), failing with:" << m_runner->run(shortest) << "\n"
+                         << sequences::toText(shortest).join(QLatin1Char('\n'));
+    return failure;
+}
+
+void TestSequences::knownOrders_data()
+{
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("a VPN secret under password-flags outlives a save without it")
+        << QStringList { QStringLiteral("save vpn agent-owned"), QStringLiteral("save vpn agent-owned-not-sent"), QStringLiteral("get vpn flags=0") };
+    QTest::newRow("a cancelled store leaves the keyring to the next request")
+        << QStringList { QStringLiteral("get wifi flags=5"), QStringLiteral("keyring-stop"),     QStringLiteral("answer"),
+                         QStringLiteral("cancel wifi"),      QStringLiteral("keyring-continue"), QStringLiteral("save wifi agent-owned"),
+                         QStringLiteral("get wifi flags=0") };
+    QTest::newRow("no request passes a store that waits for the keyring")
+        << QStringList { QStringLiteral("get wifi flags=5"), QStringLiteral("keyring-stop"),          QStringLiteral("answer"),
+                         QStringLiteral("get wifi flags=0"), QStringLiteral("save wifi agent-owned"), QStringLiteral("keyring-continue"),
+                         QStringLiteral("get wifi flags=0") };
+    QTest::newRow("a VPN answer rewrites only what it asked") << QStringList {
+        QStringLiteral("save vpn agent-owned"), QStringLiteral("get vpn flags=5"), QStringLiteral("answer"), QStringLiteral("get vpn flags=1")
+    };
+    QTest::newRow("NetworkManager leaves while a prompt and a notification wait") << QStringList {
+        QStringLiteral("get gsm flags=5"), QStringLiteral("get 8021x flags=1"), QStringLiteral("networkmanager-restart"), QStringLiteral("get gsm flags=0")
+    };
+}
+
+void TestSequences::knownOrders()
+{
+    QFETCH(QStringList, events);
+    const Sequence sequence = sequences::fromText(events);
+    QCOMPARE(sequence.size(), events.size());
+    const QString failure = m_runner->run(sequence);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestSequences::fixedSeeds_data()
+{
+    QTest::addColumn<quint64>("seed");
+    for (quint64 seed : seedsOfEveryRun) {
+        QTest::addRow("seed %llu", seed) << seed;
+    }
+}
+
+void TestSequences::fixedSeeds()
+{
+    QFETCH(quint64, seed);
+    const Sequence sequence = sequences::generate(seed);
+    const QString failure = playAndShrink(sequence, fixedShrinkSeconds);
+    QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(failure)));
+}
+
+void TestSequences::timedRun()
+{
+    const int seconds = qEnvironmentVariableIntValue("TAVRO_SEQUENCE_SECONDS");
+    if (seconds <= 0) {
+        QSKIP("TAVRO_SEQUENCE_SECONDS is not set");
+    }
+    bool given = false;
+    quint64 seed = qEnvironmentVariable("TAVRO_SEQUENCE_SEED").toULongLong(&given);
+    if (!given) {
+        seed = quint64(QDateTime::currentMSecsSinceEpoch());
+    }
+    const int eventsBefore = m_runner->eventsRun();
+    QElapsedTimer clock;
+    clock.start();
+    int played = 0;
+    QString failure;
+    for (; clock.elapsed() < seconds * 1000LL && failure.isEmpty(); ++seed) {
+        const Sequence sequence = sequences::generate(seed);
+        failure = playAndShrink(sequence, shrinkSeconds);
+        ++played;
+        if (!failure.isEmpty()) {
+            failure = QStringLiteral("seed %1: %2").arg(seed).arg(failure);
+        }
+        if (played % 10 == 0 || !failure.isEmpty()) {
+            qInfo("%d sequences, %d events, %d distinct states in %lld s",
+                  played,
+                  m_runner->eventsRun() - eventsBefore,
+                  m_runner->statesSeen(),
+                  clock.elapsed() / 1000);
+        }
+    }
+    qInfo("timed run: %d sequences, %d events, %d distinct states in %lld s",
+          played,
+          m_runner->eventsRun() - eventsBefore,
+          m_runner->statesSeen(),
+          clock.elapsed() / 1000);
+    const QMap<QString, int> answers = m_runner->answers();
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
+        qInfo("  %s: %d", qPrintable(it.key()), it.value());
+    }
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestSequences::replay()
+{
+    const QString path = qEnvironmentVariable("TAVRO_SEQUENCE_FILE");
+    if (path.isEmpty()) {
+        QSKIP("TAVRO_SEQUENCE_FILE is not set");
+    }
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const Sequence sequence = sequences::fromText(lines);
+    QVERIFY2(!sequence.isEmpty(), "no sequence in the file");
+    const QString failure = m_runner->run(sequence);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+TAVRO_TESTBED_MAIN(TestSequences)
+
+#include "tst_sequences.moc"
