@@ -501,9 +501,16 @@ void SequenceRunner::answerPrompt()
         const QString &key = kinds().at(connection).promptKey;
         c.model[key] += value;
         c.lastWrite = m_event;
+        // A save or removal that waits for the keyring still may come before
+        // or after the answer's store: the request that asked came first.
+        bool writeOpen = false;
+        for (const auto &call : m_calls) {
+            const bool write = call->kind == SequenceEvent::Save || call->kind == SequenceEvent::Delete;
+            writeOpen = writeOpen || (write && call->connection == connection && !call->pending.isFinished());
+        }
         for (Call *call : openCalls(connection)) {
             call->typed += value;
-            call->typedAt = m_event;
+            call->typedAt = writeOpen ? -1 : m_event;
             call->written = true;
             call->allowed[key] += value;
         }
@@ -749,7 +756,9 @@ void SequenceRunner::checkBounds()
     for (Call *call : openCalls(-1)) {
         const bool mayWaitForUser = call->kind == SequenceEvent::Get && (call->flags & allowInteraction) && asking;
         if (!mayWaitForUser && now - call->boundFrom > quietBoundMs) {
-            fail(call->name() + QStringLiteral(": no answer %1 ms after it could have had one").arg(now - call->boundFrom));
+            const QStringList said = m_log->texts();
+            fail(call->name() + QStringLiteral(": no answer %1 ms after it could have had one; the agent's last lines:\n").arg(now - call->boundFrom) +
+                 said.mid(qMax(0, said.size() - 12)).join(QLatin1Char('\n')));
             return;
         }
         if (mayWaitForUser) {

@@ -7,7 +7,8 @@
 // SequenceRunner), and the orders that once broke the request flow.
 //
 // TAVRO_SEQUENCE_SECONDS runs new seeds for that long (scripts/fuzz
-// --sequences); TAVRO_SEQUENCE_FILE replays a sequence written one event a
+// --sequences), a failure shrunk for TAVRO_SEQUENCE_SHRINK_SECONDS;
+// TAVRO_SEQUENCE_FILE replays a sequence written one event a
 // line, as a failure prints it.
 #include "sequencerunner.h"
 #include "tavrotestbed.h"
@@ -24,6 +25,8 @@ const quint64 seedsOfEveryRun[] = { 1, 2, 3, 4, 5, 6, 7, 8 };
 constexpr int shrinkSeconds = 900;
 // And one of the fixed seeds, within the test's time-out.
 constexpr int fixedShrinkSeconds = 60;
+// A timed run stops after so many failures.
+constexpr int maxFailures = 20;
 } // namespace
 
 class TestSequences : public QObject
@@ -65,7 +68,12 @@ QString TestSequences::playAndShrink(const Sequence &sequence, int shrinkBudgetS
     if (failure.isEmpty()) {
         return failure;
     }
-    qWarning().noquote() << "failed:" << failure << "\nshrinking" << sequence.size() << "events for at most" << shrinkBudgetSeconds << "s";
+    QStringList numbered = sequences::toText(sequence);
+    for (int i = 0; i < numbered.size(); ++i) {
+        numbered[i].prepend(QString::number(i) + QStringLiteral(": "));
+    }
+    qWarning().noquote() << "failed:" << failure << "\nthe sequence:\n" << numbered.join(QLatin1Char('\n'));
+    qWarning().noquote() << "shrinking" << sequence.size() << "events for at most" << shrinkBudgetSeconds << "s";
     const Sequence shortest = sequences::shrink(
         sequence, [this](const Sequence &candidate) { return !m_runner->run(candidate).isEmpty(); }, QDeadlineTimer(shrinkBudgetSeconds * 1000));
     qWarning().noquote() << "shortest failing sequence (" << shortest.size() << "events), failing with:" << m_runner->run(shortest) << "\n"
@@ -131,36 +139,42 @@ void TestSequences::timedRun()
     if (!given) {
         seed = quint64(QDateTime::currentMSecsSinceEpoch());
     }
+    const int shrinkBudget =
+        qEnvironmentVariableIsSet("TAVRO_SEQUENCE_SHRINK_SECONDS") ? qEnvironmentVariableIntValue("TAVRO_SEQUENCE_SHRINK_SECONDS") : shrinkSeconds;
     const int eventsBefore = m_runner->eventsRun();
     QElapsedTimer clock;
     clock.start();
     int played = 0;
-    QString failure;
-    for (; clock.elapsed() < seconds * 1000LL && failure.isEmpty(); ++seed) {
-        const Sequence sequence = sequences::generate(seed);
-        failure = playAndShrink(sequence, shrinkSeconds);
+    // A failure does not end the run: each one is shrunk and the run goes
+    // on, so that a long run tells every fault it meets.
+    QStringList failures;
+    for (; clock.elapsed() < seconds * 1000LL && failures.size() < maxFailures; ++seed) {
+        const QString failure = playAndShrink(sequences::generate(seed), shrinkBudget);
         ++played;
         if (!failure.isEmpty()) {
-            failure = QStringLiteral("seed %1: %2").arg(seed).arg(failure);
+            failures.append(QStringLiteral("seed %1: %2").arg(seed).arg(failure));
+            qWarning().noquote() << failures.constLast();
         }
-        if (played % 10 == 0 || !failure.isEmpty()) {
-            qInfo("%d sequences, %d events, %d distinct states in %lld s",
+        if (played % 10 == 0) {
+            qInfo("%d sequences, %d events, %d distinct states, %d failures in %lld s",
                   played,
                   m_runner->eventsRun() - eventsBefore,
                   m_runner->statesSeen(),
+                  int(failures.size()),
                   clock.elapsed() / 1000);
         }
     }
-    qInfo("timed run: %d sequences, %d events, %d distinct states in %lld s",
+    qInfo("timed run: %d sequences, %d events, %d distinct states, %d failures in %lld s",
           played,
           m_runner->eventsRun() - eventsBefore,
           m_runner->statesSeen(),
+          int(failures.size()),
           clock.elapsed() / 1000);
     const QMap<QString, int> answers = m_runner->answers();
     for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
         qInfo("  %s: %d", qPrintable(it.key()), it.value());
     }
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
 void TestSequences::replay()
