@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace testbed;
@@ -126,15 +128,20 @@ QString answeredValue(const NMVariantMapMap &secrets, int connection, const QStr
     return setting.value(key).toString();
 }
 
+// A value in a failure's text: its name without the secret's prefix, so
+// that no secret reaches a log.
+QString shown(const QString &value)
+{
+    return shown(value).mid(secretPrefix.size());
+}
+
 QString describe(const QSet<QString> &values)
 {
-    QStringList list = values.values();
-    std::sort(list.begin(), list.end());
-    for (QString &value : list) {
-        if (value.isEmpty()) {
-            value = QStringLiteral("(none)");
-        }
+    QStringList list;
+    for (const QString &value : values) {
+        list.append(shown(value));
     }
+    std::sort(list.begin(), list.end());
     return QLatin1Char('{') + list.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
@@ -681,8 +688,7 @@ void SequenceRunner::checkAnswer(Call &call)
             continue;
         }
         if (!allowed.contains(value)) {
-            fail(what +
-                 QStringLiteral("answered %1 = %2, the model allows %3").arg(key, value.isEmpty() ? QStringLiteral("(none)") : value, describe(allowed)));
+            fail(what + QStringLiteral("answered %1 = %2, the model allows %3").arg(key, shown(value), describe(allowed)));
             return;
         }
         // A request for new secrets gets what the user gave, not what was stored.
@@ -694,8 +700,7 @@ void SequenceRunner::checkAnswer(Call &call)
         const Values atStart = call.before.value(key);
         if (call.preciseAtStart && !call.written && !call.keyringFault && !(call.flags & requestNew) && !atStart.contains(QString()) &&
             value != *atStart.cbegin()) {
-            fail(what +
-                 QStringLiteral("answered %1 = %2, the keyring holds %3").arg(key, value.isEmpty() ? QStringLiteral("(none)") : value, describe(atStart)));
+            fail(what + QStringLiteral("answered %1 = %2, the keyring holds %3").arg(key, shown(value), describe(atStart)));
             return;
         }
     }
@@ -820,7 +825,7 @@ void SequenceRunner::checkKeyring()
             const QString value = held.value(key);
             if (!c.model.value(key).contains(value)) {
                 fail(QStringLiteral("the keyring holds %1 = %2 of %3, the model %4")
-                         .arg(key, value.isEmpty() ? QStringLiteral("(none)") : value, sequences::connectionName(connection), describe(c.model.value(key))));
+                         .arg(key, shown(value), sequences::connectionName(connection), describe(c.model.value(key))));
                 return;
             }
             c.model[key] = { value };
@@ -846,9 +851,18 @@ QList<TavroPasswordDialog *> SequenceRunner::visibleDialogs() const
 
 int SequenceRunner::connectionOfDialog(TavroPasswordDialog *dialog) const
 {
-    for (int c = 0; c < kinds().size(); ++c) {
-        if (dialog->windowTitle() == kinds().at(c).id) {
-            return c;
+    // The title is the connection's name, or for some forms what they ask
+    // for; then a label names the connection.
+    QStringList texts { dialog->windowTitle() };
+    const auto labels = dialog->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        texts.append(label->text());
+    }
+    for (const QString &text : qAsConst(texts)) {
+        for (int c = 0; c < kinds().size(); ++c) {
+            if (text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(kinds().at(c).id)))) {
+                return c;
+            }
         }
     }
     return -1;

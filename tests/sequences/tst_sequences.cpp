@@ -16,7 +16,10 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 // The seeds every test run plays: about a minute and a half in all.
@@ -25,6 +28,16 @@ const quint64 seedsOfEveryRun[] = { 1, 2, 3, 4, 5, 6, 7, 8 };
 constexpr int shrinkSeconds = 900;
 // And one of the fixed seeds, within the test's time-out.
 constexpr int fixedShrinkSeconds = 60;
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+
+void quietQt(QLoggingCategory *category)
+{
+    previousFilter(category);
+    if (qstrncmp(category->categoryName(), "qt.", 3) == 0) {
+        category->setEnabled(QtDebugMsg, false);
+    }
+}
+
 // A timed run stops after so many failures.
 constexpr int maxFailures = 20;
 } // namespace
@@ -52,6 +65,8 @@ private:
 
 void TestSequences::initTestCase()
 {
+    // Qt's own debug lines (accessibility, fonts) would drown the agent's.
+    previousFilter = QLoggingCategory::installFilter(quietQt);
     m_runner = std::make_unique<SequenceRunner>();
     QString why;
     QVERIFY2(m_runner->setUp(&why), qPrintable(why));
@@ -68,16 +83,25 @@ QString TestSequences::playAndShrink(const Sequence &sequence, int shrinkBudgetS
     if (failure.isEmpty()) {
         return failure;
     }
+    // Straight to the output: QtTest's cap on messages must not swallow it.
     QStringList numbered = sequences::toText(sequence);
     for (int i = 0; i < numbered.size(); ++i) {
         numbered[i].prepend(QString::number(i) + QStringLiteral(": "));
     }
-    qWarning().noquote() << "failed:" << failure << "\nthe sequence:\n" << numbered.join(QLatin1Char('\n'));
-    qWarning().noquote() << "shrinking" << sequence.size() << "events for at most" << shrinkBudgetSeconds << "s";
+    std::fprintf(stderr,
+                 "failed: %s\nthe sequence:\n%s\nshrinking %d events for at most %d s\n",
+                 qPrintable(failure),
+                 qPrintable(numbered.join(QLatin1Char('\n'))),
+                 int(sequence.size()),
+                 shrinkBudgetSeconds);
     const Sequence shortest = sequences::shrink(
         sequence, [this](const Sequence &candidate) { return !m_runner->run(candidate).isEmpty(); }, QDeadlineTimer(shrinkBudgetSeconds * 1000));
-    qWarning().noquote() << "shortest failing sequence (" << shortest.size() << "events), failing with:" << m_runner->run(shortest) << "\n"
-                         << sequences::toText(shortest).join(QLatin1Char('\n'));
+    const QString shortestFailure = m_runner->run(shortest);
+    std::fprintf(stderr,
+                 "shortest failing sequence (%d events), failing with: %s\n%s\n",
+                 int(shortest.size()),
+                 qPrintable(shortestFailure),
+                 qPrintable(sequences::toText(shortest).join(QLatin1Char('\n'))));
     return failure;
 }
 
@@ -153,7 +177,7 @@ void TestSequences::timedRun()
         ++played;
         if (!failure.isEmpty()) {
             failures.append(QStringLiteral("seed %1: %2").arg(seed).arg(failure));
-            qWarning().noquote() << failures.constLast();
+            std::fprintf(stderr, "%s\n", qPrintable(failures.constLast()));
         }
         if (played % 10 == 0) {
             qInfo("%d sequences, %d events, %d distinct states, %d failures in %lld s",
