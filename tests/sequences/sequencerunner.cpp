@@ -132,7 +132,7 @@ QString answeredValue(const NMVariantMapMap &secrets, int connection, const QStr
 // that no secret reaches a log.
 QString shown(const QString &value)
 {
-    return shown(value).mid(secretPrefix.size());
+    return value.isEmpty() ? QStringLiteral("(none)") : value.mid(secretPrefix.size());
 }
 
 QString describe(const QSet<QString> &values)
@@ -217,6 +217,7 @@ struct SequenceRunner::Connection
     QDBusObjectPath path;
     QHash<QString, Values> model;
     int lastWrite = -1; // the event of the last save, removal or answer
+    QString lastTyped; // the last answer given in a prompt
 };
 
 SequenceRunner::SequenceRunner() = default;
@@ -508,6 +509,7 @@ void SequenceRunner::answerPrompt()
         const QString &key = kinds().at(connection).promptKey;
         c.model[key] += value;
         c.lastWrite = m_event;
+        c.lastTyped = value;
         // A save or removal that waits for the keyring still may come before
         // or after the answer's store: the request that asked came first.
         bool writeOpen = false;
@@ -707,7 +709,7 @@ void SequenceRunner::checkAnswer(Call &call)
     // An answer the user gave is stored before the reply: unless something
     // wrote the connection since, it is what the keyring holds now.
     const QString typedValue = answeredValue(secrets, call.connection, kind.promptKey);
-    if (call.typed.contains(typedValue) && c.lastWrite == call.typedAt && !call.keyringFault) {
+    if (typedValue == c.lastTyped && c.lastWrite == call.typedAt && !call.keyringFault) {
         c.model[kind.promptKey] = { typedValue };
     }
 }
