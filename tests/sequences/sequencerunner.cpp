@@ -218,6 +218,7 @@ struct SequenceRunner::Connection
     QHash<QString, Values> model;
     int lastWrite = -1; // the event of the last save, removal or answer
     QString lastTyped; // the last answer given in a prompt
+    QHash<QString, Values> history; // every value the run gave each secret
 };
 
 SequenceRunner::SequenceRunner() = default;
@@ -259,6 +260,7 @@ QString SequenceRunner::run(const Sequence &sequence)
         connection.path = QDBusObjectPath(QStringLiteral("/org/freedesktop/NetworkManager/Settings/%1").arg(100 + c));
         for (const QString &key : kinds().at(c).keys) {
             connection.model.insert(key, { QString() });
+            connection.history.insert(key, { QString() });
         }
         m_connections.push_back(connection);
     }
@@ -343,6 +345,7 @@ void SequenceRunner::apply(const SequenceEvent &event)
                 fail(why);
             }
             keyringFault();
+            forgetRecentWrites();
         }
         break;
     case SequenceEvent::Pause:
@@ -382,9 +385,27 @@ QList<SequenceRunner::Call *> SequenceRunner::openCalls(int connection)
     return open;
 }
 
+void SequenceRunner::forgetRecentWrites()
+{
+    // gnome-keyring rewrites its file through a temporary one: killed in the
+    // middle, it comes back with the file before, so with any state the run
+    // gave its items (a removed item was seen to return).
+    for (int connection = 0; connection < int(m_connections.size()); ++connection) {
+        Connection &c = m_connections[connection];
+        for (auto it = c.history.cbegin(); it != c.history.cend(); ++it) {
+            c.model[it.key()] += it.value();
+            for (Call *call : openCalls(connection)) {
+                call->allowed[it.key()] += it.value();
+            }
+        }
+        c.lastWrite = m_event;
+    }
+}
+
 void SequenceRunner::setModel(int connection, const QString &key, const Values &values)
 {
     Connection &c = m_connections[connection];
+    c.history[key] += values;
     // A write into a stopped keyring may come too late for the model's
     // order: it may also not have happened yet at the next quiet point.
     c.model[key] = m_keyring.isStopped() ? c.model.value(key) + values : values;
@@ -508,6 +529,7 @@ void SequenceRunner::answerPrompt()
         Connection &c = m_connections[connection];
         const QString &key = kinds().at(connection).promptKey;
         c.model[key] += value;
+        c.history[key] += value;
         c.lastWrite = m_event;
         c.lastTyped = value;
         // A save or removal that waits for the keyring still may come before

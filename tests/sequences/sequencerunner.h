@@ -85,6 +85,8 @@ private:
     void openNotification(bool open);
     void restartNetworkManager();
     void keyringFault();
+    // What a killed keyring may have lost.
+    void forgetRecentWrites();
 
     Call &track(int connection, SequenceEvent::Kind kind, uint flags, const QDBusPendingCall &pending);
     void setModel(int connection, const QString &key, const Values &values);

@@ -22,10 +22,8 @@
 #include <cstdio>
 
 namespace {
-// The seeds every test run plays: about a minute in all. Seed 6 is
-// left out until its one failure under load is explained: a GetSecrets with
-// flags 0 after two removals of the connection answered the removed secret.
-const quint64 seedsOfEveryRun[] = { 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12 };
+// The seeds every test run plays: about a minute and a half in all.
+const quint64 seedsOfEveryRun[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
 // A failure found in a timed run is shrunk for at most this long.
 constexpr int shrinkSeconds = 900;
 // And one of the fixed seeds, within the test's time-out.
