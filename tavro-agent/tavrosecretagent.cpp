@@ -296,10 +296,18 @@ void TavroSecretAgent::saveSecrets(SecretRequest *request)
     if (connectType == vpnType) {
         QVariantMap vpnSetingMap = connection.value(vpnSetting);
         saveSecretForVpn(request, vpnSetingMap, connectId, connectUuid);
+        if (!request->failed) {
+            keepUnnamedVpnSecrets(request, vpnSetingMap, [this, request, connectUuid] { storeAndPrune(request, connectUuid); });
+            return;
+        }
     } else {
         saveSecretForWireless(request, connection, connectId, connectUuid);
     }
+    storeAndPrune(request, connectUuid);
+}
 
+void TavroSecretAgent::storeAndPrune(SecretRequest *request, const QString &connectUuid)
+{
     // Store first and remove the replaced items afterwards: a store that fails
     // (a locked keyring, a refused unlock) must not cost the secrets kept so far.
     storePending(request, [this, request, connectUuid] {
@@ -674,6 +682,40 @@ void TavroSecretAgent::storeVpnSecrets(
         QString secretValue = it.value();
         QString label = vpnsecrets::itemLabel(it.key(), connectId, service);
         saveOneSecret(request, connectUuid, vpnSetting, it.key(), secretValue, label);
+    }
+}
+
+void TavroSecretAgent::keepUnnamedVpnSecrets(SecretRequest *request, const QVariantMap &vpnSetingMap, Continuation then)
+{
+    const NMStringMap data = settingvalues::vpnDataItems(vpnSetingMap.value(QStringLiteral("data")));
+    if (!vpnsecrets::keepsUnnamedKeys(data)) {
+        then();
+        return;
+    }
+    const NMStringMap secrets = settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets")));
+    const QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
+    const QPointer<SecretRequest> alive(request);
+    const bool started = TavroKeyring::search(connectUuid, vpnSetting, request->cancellable(), [this, alive, data, secrets, then](const KeyringSearch &found) {
+        if (!alive) {
+            return;
+        }
+        if (!found.error.isEmpty()) {
+            // Without the stored keys the kept items cannot be told from the
+            // replaced ones: the save changes nothing rather than lose one.
+            endWithError(alive, InternalError, QStringLiteral("read secret from keyring error msg: (") + found.error + QLatin1Char(')'));
+            return;
+        }
+        QStringList storedKeys;
+        for (const KeyringSecret &stored : found.secrets) {
+            storedKeys.append(stored.key);
+        }
+        for (const QString &key : vpnsecrets::keptUnnamedKeys(data, secrets, storedKeys)) {
+            keepStoredSecret(alive, vpnSetting, key);
+        }
+        then();
+    });
+    if (!started) {
+        then();
     }
 }
 

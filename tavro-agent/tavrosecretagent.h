@@ -70,6 +70,7 @@ private:
     // The user chose to unlock the keyring: the search again, unlocking.
     void unlockAndSearch(SecretRequest *request);
     void saveSecrets(SecretRequest *request);
+    void storeAndPrune(SecretRequest *request, const QString &connectUuid);
     void deleteSecrets(SecretRequest *request);
 
     void saveOneSecret(SecretRequest *request, QString &connectUuid, QString settingName, QString secretKey, QString &secretValue, QString &displayName);
@@ -104,6 +105,9 @@ private:
     // Stores the agent-owned secrets the save carries and keeps the items of
     // those it does not carry.
     void saveSecretForVpn(SecretRequest *request, QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid);
+    // Keeps the stored secrets that only the keyring names (see
+    // vpnsecrets::keepsUnnamedKeys), then goes on.
+    void keepUnnamedVpnSecrets(SecretRequest *request, const QVariantMap &vpnSetingMap, Continuation then);
     // The agent-owned ones of these secrets go into the keyring, but those
     // the keyring holds as they are (`stored`).
     void storeVpnSecrets(

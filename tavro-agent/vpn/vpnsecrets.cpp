@@ -78,6 +78,25 @@ QStringList keptKeys(const NMStringMap &data, const NMStringMap &secrets)
     return kept;
 }
 
+bool keepsUnnamedKeys(const NMStringMap &data)
+{
+    return flagsOf(data, passwordKey) == uint(POLICY_AGENT_OWNED);
+}
+
+QStringList keptUnnamedKeys(const NMStringMap &data, const NMStringMap &secrets, const QStringList &storedKeys)
+{
+    QStringList kept;
+    if (!keepsUnnamedKeys(data)) {
+        return kept;
+    }
+    for (const QString &key : storedKeys) {
+        if (key != passwordKey && !data.contains(key + flagsSuffix) && !secrets.contains(key) && !kept.contains(key)) {
+            kept.append(key);
+        }
+    }
+    return kept;
+}
+
 NMStringMap usableStored(const NMStringMap &data, const NMStringMap &stored)
 {
     NMStringMap usable;

@@ -31,6 +31,15 @@ QString storeGuard(const NMStringMap &data, const QString &key, int secretCount)
 // it holds, and after a restart it holds none.
 QStringList keptKeys(const NMStringMap &data, const NMStringMap &secrets);
 
+// Whether a save may keep an item that storeGuard() let a lone secret store
+// under "password-flags": its key is named nowhere but in the keyring, so the
+// save has to read the stored keys first.
+bool keepsUnnamedKeys(const NMStringMap &data);
+
+// Of the stored keys, those kept under the "password-flags" fallback: no
+// flags item of their own, and not carried by the secrets.
+QStringList keptUnnamedKeys(const NMStringMap &data, const NMStringMap &secrets, const QStringList &storedKeys);
+
 // The stored secrets that may answer: an "always ask" secret never comes
 // from the keyring, whatever an earlier profile left there.
 NMStringMap usableStored(const NMStringMap &data, const NMStringMap &stored);

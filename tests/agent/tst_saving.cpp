@@ -680,6 +680,17 @@ void TestSaving::keepsSecretsNotSentAlong_data()
         << QStringLiteral("Office") << vpn << vpnSetting(QStringLiteral("1"), {}) << vpnKeys << StoredList { earlierVpnPassword, earlierCertPass };
     QTest::newRow("VPN: cert-pass now always asked: removed")
         << QStringLiteral("Office") << vpn << vpnSetting(QStringLiteral("2"), newVpnPassword) << vpnKeys << StoredList { vpnPassword };
+    // A lone secret without flags of its own was stored under "password-flags".
+    const auto tokenSetting = [](const QString &passwordFlags) {
+        return QVariantMap { { QStringLiteral("service-type"), openvpn },
+                             { QStringLiteral("data"), QVariant::fromValue(NMStringMap { { QStringLiteral("password-flags"), passwordFlags } }) } };
+    };
+    const QStringList tokenKeys { QStringLiteral("token") };
+    const Stored earlierToken { vpn, QStringLiteral("token"), QStringLiteral("made-up-old-token"), QStringLiteral("earlier") };
+    QTest::newRow("VPN: a secret kept under password-flags, none sent: kept")
+        << QStringLiteral("Office") << vpn << tokenSetting(QStringLiteral("1")) << tokenKeys << StoredList { earlierToken };
+    QTest::newRow("VPN: password-flags now always asked: removed")
+        << QStringLiteral("Office") << vpn << tokenSetting(QStringLiteral("2")) << tokenKeys << StoredList();
     QTest::newRow("VPN: cert-pass sent empty: removed")
         << QStringLiteral("Office") << vpn
         << vpnSetting(QStringLiteral("1"), { { QStringLiteral("password"), QStringLiteral("made-up-new-vpn") }, { QStringLiteral("cert-pass"), QString() } })

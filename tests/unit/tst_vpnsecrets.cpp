@@ -25,6 +25,8 @@ class TestVpnSecrets : public QObject
 private Q_SLOTS:
     void keptKeys_data();
     void keptKeys();
+    void keptUnnamedKeys_data();
+    void keptUnnamedKeys();
     void keysToAsk_data();
     void keysToAsk();
 };
@@ -57,6 +59,34 @@ void TestVpnSecrets::keptKeys()
     QFETCH(QStringList, kept);
 
     QCOMPARE(vpnsecrets::keptKeys(data, secrets), kept);
+}
+
+void TestVpnSecrets::keptUnnamedKeys_data()
+{
+    QTest::addColumn<NMStringMap>("data");
+    QTest::addColumn<NMStringMap>("secrets");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("kept");
+
+    const NMStringMap agentOwned { { QStringLiteral("password-flags"), QStringLiteral("1") } };
+    const QStringList token { QStringLiteral("token") };
+    QTest::newRow("a lone secret under password-flags, nothing sent: kept") << agentOwned << NMStringMap() << token << token;
+    QTest::newRow("sent along: the save decides") << agentOwned << NMStringMap { { QStringLiteral("token"), QString() } } << token << QStringList();
+    QTest::newRow("password-flags no longer agent-owned")
+        << NMStringMap { { QStringLiteral("password-flags"), QStringLiteral("2") } } << NMStringMap() << token << QStringList();
+    QTest::newRow("keys with flags of their own and password itself: keptKeys' part")
+        << NMStringMap { { QStringLiteral("password-flags"), QStringLiteral("1") }, { certPass + QStringLiteral("-flags"), QStringLiteral("2") } }
+        << NMStringMap() << QStringList { password, certPass, QStringLiteral("token"), QStringLiteral("token") } << token;
+}
+
+void TestVpnSecrets::keptUnnamedKeys()
+{
+    QFETCH(NMStringMap, data);
+    QFETCH(NMStringMap, secrets);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, kept);
+
+    QCOMPARE(vpnsecrets::keptUnnamedKeys(data, secrets, stored), kept);
 }
 
 void TestVpnSecrets::keysToAsk_data()
