@@ -695,25 +695,28 @@ void TavroSecretAgent::keepUnnamedVpnSecrets(SecretRequest *request, const QVari
     const NMStringMap secrets = settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets")));
     const QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
     const QPointer<SecretRequest> alive(request);
-    const bool started = TavroKeyring::search(connectUuid, vpnSetting, request->cancellable(), [this, alive, data, secrets, then](const KeyringSearch &found) {
-        if (!alive) {
-            return;
-        }
-        if (!found.error.isEmpty()) {
-            // Without the stored keys the kept items cannot be told from the
-            // replaced ones: the save changes nothing rather than lose one.
-            endWithError(alive, InternalError, QStringLiteral("read secret from keyring error msg: (") + found.error + QLatin1Char(')'));
-            return;
-        }
-        QStringList storedKeys;
-        for (const KeyringSecret &stored : found.secrets) {
-            storedKeys.append(stored.key);
-        }
-        for (const QString &key : vpnsecrets::keptUnnamedKeys(data, secrets, storedKeys)) {
-            keepStoredSecret(alive, vpnSetting, key);
-        }
-        then();
-    });
+    // The user saved the profile: reading what is stored may unlock, as the store would.
+    const TavroKeyring::Unlocking unlocking = LockedKeyring::forWrite(request, m_requests);
+    const bool started =
+        TavroKeyring::search(connectUuid, vpnSetting, unlocking, request->cancellable(), [this, alive, data, secrets, then](const KeyringSearch &found) {
+            if (!alive) {
+                return;
+            }
+            if (!found.error.isEmpty()) {
+                // Without the stored keys the kept items cannot be told from the
+                // replaced ones: the save changes nothing rather than lose one.
+                endWithError(alive, InternalError, QStringLiteral("read secret from keyring error msg: (") + found.error + QLatin1Char(')'));
+                return;
+            }
+            QStringList storedKeys;
+            for (const KeyringSecret &stored : found.secrets) {
+                storedKeys.append(stored.key);
+            }
+            for (const QString &key : vpnsecrets::keptUnnamedKeys(data, secrets, storedKeys)) {
+                keepStoredSecret(alive, vpnSetting, key);
+            }
+            then();
+        });
     if (!started) {
         then();
     }
