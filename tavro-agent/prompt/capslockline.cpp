@@ -47,7 +47,8 @@ bool CapsLockLine::capsLockOn() const
 
 void CapsLockLine::followState()
 {
-    const bool hiddenFieldFocused = std::any_of(m_fields.cbegin(), m_fields.cend(), [](const QPointer<QLineEdit> &field) {
+    const bool hiddenFieldFocused = std::any_of(m_fields.cbegin(), m_fields.cend(), [](const QPointer<QObject> &object) {
+        const auto *field = qobject_cast<const QLineEdit *>(object.data());
         return field && field->hasFocus() && field->echoMode() != QLineEdit::Normal;
     });
     const bool show = hiddenFieldFocused && capsLockOn();

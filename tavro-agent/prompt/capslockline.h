@@ -33,7 +33,9 @@ private:
     bool capsLockOn() const;
 
     KModifierKeyInfo *m_keys = nullptr;
-    QList<QPointer<QLineEdit>> m_fields;
+    // Held as objects: the focus moves while a field is destroyed, when it
+    // is a field no longer, and only qobject_cast can tell.
+    QList<QPointer<QObject>> m_fields;
 };
 
 #endif // CAPSLOCKLINE_H
