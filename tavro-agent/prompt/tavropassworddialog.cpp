@@ -136,7 +136,13 @@ void TavroPasswordDialog::connectButtons()
     }
 }
 
-TavroPasswordDialog::~TavroPasswordDialog() = default;
+TavroPasswordDialog::~TavroPasswordDialog()
+{
+    // The focus leaves the fields while the window goes: there is nothing to fit by then.
+    if (m_capsLockLine) {
+        m_capsLockLine->disconnect(this);
+    }
+}
 
 QList<QLineEdit *> TavroPasswordDialog::fields() const
 {
