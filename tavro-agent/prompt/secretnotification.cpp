@@ -253,7 +253,7 @@ void SecretNotification::listen(bool on)
     const QString actionInvoked = QStringLiteral("ActionInvoked");
     const QString notificationClosed = QStringLiteral("NotificationClosed");
     if (on) {
-        // A server of spec 1.3 sends the click's token just before the action.
+        // A server of the notifications protocol 1.3 sends the click's token just before the action.
         m_bus.connect(service, path, interface, activationToken, this, SLOT(onActivationToken(uint, QString)));
         m_bus.connect(service, path, interface, actionInvoked, this, SLOT(onActionInvoked(uint, QString)));
         m_bus.connect(service, path, interface, notificationClosed, this, SLOT(onNotificationClosed(uint, uint)));

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The notification's click carries an activation token (spec 1.3: ActivationToken
+# The notification's click carries an activation token (notifications protocol 1.3: ActivationToken
 # just before ActionInvoked): the dialog it opens carries the token as its
 # startup id (_NET_STARTUP_ID) under Xvfb. A token that the service sends for
 # another notification, or one sent before, is not used for a later dialog.

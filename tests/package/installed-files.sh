@@ -26,7 +26,7 @@ entry="$staging/etc/xdg/autostart/tavro-agent.desktop"
 desktop-file-validate "$entry"
 
 # Whether a session with this XDG_CURRENT_DESKTOP starts the entry, as the
-# autostart specification reads NotShowIn: no name of the session in the list.
+# autostart rules read NotShowIn: no name of the session in the list.
 starts_in() {
     local list name
     list=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^NotShowIn=//p' "$entry")

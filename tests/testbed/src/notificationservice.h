@@ -32,7 +32,7 @@ struct PostedNotification
 // "org.freedesktop.Notifications" from a connection of its own, records
 // Notify and CloseNotification, and emits ActionInvoked and
 // NotificationClosed when the test says so, as a real one does when the user
-// clicks, after ActivationToken when the click carries one (spec 1.3). It can
+// clicks, after ActivationToken when the click carries one (protocol 1.3). It can
 // answer Notify late, as a shell that is still starting. The name is released
 // when it goes.
 class NotificationService
