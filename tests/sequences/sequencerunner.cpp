@@ -73,6 +73,11 @@ const QList<Kind> &kinds()
 
 const QString vpnSavedKey = QStringLiteral("token");
 
+QDBusObjectPath fencePath()
+{
+    return QDBusObjectPath(QStringLiteral("/org/freedesktop/NetworkManager/Settings/99"));
+}
+
 // The connection's profile as NetworkManager sends it: its secret with these
 // flags, and with `value` unless that is empty.
 NMVariantMapMap profileOf(int connection, const QString &uuid, uint flags, const QString &value)
@@ -221,7 +226,10 @@ struct SequenceRunner::Connection
     QHash<QString, Values> history; // every value the run gave each secret
 };
 
-SequenceRunner::SequenceRunner() = default;
+SequenceRunner::SequenceRunner()
+    : m_fenceUuid(newUuid())
+{
+}
 
 SequenceRunner::~SequenceRunner()
 {
@@ -822,6 +830,19 @@ void SequenceRunner::settle()
     checkPrompts();
     for (Call *call : openCalls(-1)) {
         fail(call->name() + QStringLiteral(": no answer at the end"));
+    }
+    waitForQueue();
+}
+
+// Saves and removals of a caller that left run on unanswered. The agent takes
+// requests in order, one keyring user at a time: once a removal of a connection
+// nothing else names is answered, everything queued before it has ended.
+void SequenceRunner::waitForQueue()
+{
+    const QDBusPendingCall pending = m_networkManager->deleteSecretsAsync(profileOf(0, m_fenceUuid, 1, QString()), fencePath());
+    const testbed::AgentReply reply = testbed::AgentCaller::waitForReply(pending, settleMs);
+    if (reply.isError()) {
+        fail(QStringLiteral("the requests of callers that left did not end: a later removal was answered %1 (%2)").arg(reply.errorName, reply.errorMessage));
     }
 }
 

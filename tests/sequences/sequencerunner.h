@@ -99,6 +99,7 @@ private:
     void checkPrompts();
     void checkBounds();
     void settle();
+    void waitForQueue();
     void checkKeyring();
     void fail(const QString &what);
 
@@ -121,6 +122,8 @@ private:
     QElapsedTimer m_clock;
     int m_event = 0; // index of the event being played
     int m_valueCount = 0;
+    // The connection of the removal that waits for the agent's queue to empty.
+    QString m_fenceUuid;
     int m_eventsRun = 0;
     QString m_failure;
     QSet<QString> m_states;

@@ -122,6 +122,9 @@ void TestSequences::knownOrders_data()
     QTest::newRow("a VPN answer rewrites only what it asked") << QStringList {
         QStringLiteral("save vpn agent-owned"), QStringLiteral("get vpn flags=5"), QStringLiteral("answer"), QStringLiteral("get vpn flags=1")
     };
+    QTest::newRow("a save outlives the NetworkManager that sent it") << QStringList {
+        QStringLiteral("save 8021x agent-owned"), QStringLiteral("save 8021x system-owned"), QStringLiteral("networkmanager-restart")
+    };
     QTest::newRow("NetworkManager leaves while a prompt and a notification wait") << QStringList {
         QStringLiteral("get gsm flags=5"), QStringLiteral("get 8021x flags=1"), QStringLiteral("networkmanager-restart"), QStringLiteral("get gsm flags=0")
     };
