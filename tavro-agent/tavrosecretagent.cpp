@@ -14,6 +14,7 @@
 #include "settings/connectiondump.h"
 #include "settings/eapsecrets.h"
 #include "settings/settingvalues.h"
+#include "storedvpnkeys.h"
 #include "vpn/vpnquestion.h"
 #include "vpn/vpnsecrets.h"
 
@@ -297,7 +298,13 @@ void TavroSecretAgent::saveSecrets(SecretRequest *request)
         QVariantMap vpnSetingMap = connection.value(vpnSetting);
         saveSecretForVpn(request, vpnSetingMap, connectId, connectUuid);
         if (!request->failed) {
-            keepUnnamedVpnSecrets(request, vpnSetingMap, [this, request, connectUuid] { storeAndPrune(request, connectUuid); });
+            StoredVpnKeys::keepUnnamed(request, m_requests, vpnSetingMap, [this, request, connectUuid](const QString &error) {
+                if (error.isEmpty()) {
+                    storeAndPrune(request, connectUuid);
+                } else {
+                    endWithError(request, InternalError, error);
+                }
+            });
             return;
         }
     } else {
@@ -682,43 +689,6 @@ void TavroSecretAgent::storeVpnSecrets(
         QString secretValue = it.value();
         QString label = vpnsecrets::itemLabel(it.key(), connectId, service);
         saveOneSecret(request, connectUuid, vpnSetting, it.key(), secretValue, label);
-    }
-}
-
-void TavroSecretAgent::keepUnnamedVpnSecrets(SecretRequest *request, const QVariantMap &vpnSetingMap, Continuation then)
-{
-    const NMStringMap data = settingvalues::vpnDataItems(vpnSetingMap.value(QStringLiteral("data")));
-    if (!vpnsecrets::keepsUnnamedKeys(data)) {
-        then();
-        return;
-    }
-    const NMStringMap secrets = settingvalues::vpnSecrets(vpnSetingMap.value(QStringLiteral("secrets")));
-    const QString connectUuid = connectionText(request->connection, QStringLiteral("uuid"));
-    const QPointer<SecretRequest> alive(request);
-    // The user saved the profile: reading what is stored may unlock, as the store would.
-    const TavroKeyring::Unlocking unlocking = LockedKeyring::forWrite(request, m_requests);
-    const bool started =
-        TavroKeyring::search(connectUuid, vpnSetting, unlocking, request->cancellable(), [this, alive, data, secrets, then](const KeyringSearch &found) {
-            if (!alive) {
-                return;
-            }
-            if (!found.error.isEmpty()) {
-                // Without the stored keys the kept items cannot be told from the
-                // replaced ones: the save changes nothing rather than lose one.
-                endWithError(alive, InternalError, QStringLiteral("read secret from keyring error msg: (") + found.error + QLatin1Char(')'));
-                return;
-            }
-            QStringList storedKeys;
-            for (const KeyringSecret &stored : found.secrets) {
-                storedKeys.append(stored.key);
-            }
-            for (const QString &key : vpnsecrets::keptUnnamedKeys(data, secrets, storedKeys)) {
-                keepStoredSecret(alive, vpnSetting, key);
-            }
-            then();
-        });
-    if (!started) {
-        then();
     }
 }
 

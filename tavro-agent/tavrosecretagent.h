@@ -105,9 +105,6 @@ private:
     // Stores the agent-owned secrets the save carries and keeps the items of
     // those it does not carry.
     void saveSecretForVpn(SecretRequest *request, QVariantMap &vpnSetingMap, QString &connectId, QString &connectUuid);
-    // Keeps the stored secrets that only the keyring names (see
-    // vpnsecrets::keepsUnnamedKeys), then goes on.
-    void keepUnnamedVpnSecrets(SecretRequest *request, const QVariantMap &vpnSetingMap, Continuation then);
     // The agent-owned ones of these secrets go into the keyring, but those
     // the keyring holds as they are (`stored`).
     void storeVpnSecrets(
