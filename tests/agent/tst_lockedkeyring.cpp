@@ -126,9 +126,16 @@ public:
     LockedKeePassXc() { m_locked = lock(); }
     ~LockedKeePassXc()
     {
-        const QString database = QDir(QString::fromLocal8Bit(qgetenv("HOME"))).absoluteFilePath(QStringLiteral("../keepassxc.kdbx"));
-        window().call(QStringLiteral("openDatabase"), database, keePassXcPassword);
-        if (!QTest::qWaitFor([this] { return !isLocked(); }, 10000)) {
+        // Opened through its main window, the database does not lock again
+        // after a closed unlock window: through that window where there is a
+        // display, so that the test can run again on the same test bed.
+        if (KeePassXcUnlockWindow::hasDisplay()) {
+            unlockThroughWindow();
+        } else {
+            const QString database = QDir(QString::fromLocal8Bit(qgetenv("HOME"))).absoluteFilePath(QStringLiteral("../keepassxc.kdbx"));
+            window().call(QStringLiteral("openDatabase"), database, keePassXcPassword);
+        }
+        if (!QTest::qWaitFor([] { return !isLocked(); }, 10000)) {
             qCritical("KeePassXC's database stays locked: later tests of this run will fail");
         }
     }
