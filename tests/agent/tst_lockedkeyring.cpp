@@ -70,13 +70,13 @@ QString describe(const AgentReply &reply)
     return reply.errorName + QLatin1Char(' ') + reply.errorMessage;
 }
 
-// The Secret Service calls seen on the session bus.
-int callsOf(const BusMonitor &monitor, const QString &interface, const QString &member)
+// The Secret Service calls, or signals, seen on the session bus.
+int callsOf(const BusMonitor &monitor, const QString &interface, const QString &member, BusMessage::Type type = BusMessage::MethodCall)
 {
     int count = 0;
     const QList<BusMessage> messages = monitor.messages();
     for (const BusMessage &message : messages) {
-        count += message.type == BusMessage::MethodCall && message.interface == interface && message.member == member;
+        count += message.type == type && message.interface == interface && message.member == member;
     }
     return count;
 }
@@ -103,19 +103,39 @@ QStringList noticesOf(const TavroPasswordDialog *dialog)
     return texts;
 }
 
+const QString keePassXcPassword = QStringLiteral("made-up-testbed-password");
+
+QDBusObjectPath defaultCollection()
+{
+    QDBusMessage alias = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+                                                        QStringLiteral("/org/freedesktop/secrets"),
+                                                        QStringLiteral("org.freedesktop.Secret.Service"),
+                                                        QStringLiteral("ReadAlias"));
+    alias << QStringLiteral("default");
+    const QDBusReply<QDBusObjectPath> collection = QDBusConnection::sessionBus().call(alias);
+    return collection.isValid() ? collection.value() : QDBusObjectPath();
+}
+
 // KeePassXC's database, locked through its main window's own D-Bus calls, and
 // opened again with the test bed's password when this goes. Its unlock window
-// is closed by dismissing the prompt that shows it: the test bed runs
-// KeePassXC off screen, where nobody could click.
+// is closed by dismissing the prompt that shows it, which works off screen as
+// well.
 class LockedKeePassXc
 {
 public:
-    LockedKeePassXc() { m_locked = window().call(QStringLiteral("lockAllDatabases")).type() == QDBusMessage::ReplyMessage && QTest::qWaitFor(isLocked, 10000); }
+    LockedKeePassXc() { m_locked = lock(); }
     ~LockedKeePassXc()
     {
-        const QString database = QDir(QString::fromLocal8Bit(qgetenv("HOME"))).absoluteFilePath(QStringLiteral("../keepassxc.kdbx"));
-        window().call(QStringLiteral("openDatabase"), database, QStringLiteral("made-up-testbed-password"));
-        if (!QTest::qWaitFor([this] { return !isLocked(); }, 10000)) {
+        // Opened through its main window, the database does not lock again
+        // after a closed unlock window: through that window where there is a
+        // display, so that the test can run again on the same test bed.
+        if (KeePassXcUnlockWindow::hasDisplay()) {
+            unlockThroughWindow();
+        } else {
+            const QString database = QDir(QString::fromLocal8Bit(qgetenv("HOME"))).absoluteFilePath(QStringLiteral("../keepassxc.kdbx"));
+            window().call(QStringLiteral("openDatabase"), database, keePassXcPassword);
+        }
+        if (!QTest::qWaitFor([] { return !isLocked(); }, 10000)) {
             qCritical("KeePassXC's database stays locked: later tests of this run will fail");
         }
     }
@@ -124,19 +144,41 @@ public:
 
     bool locked() const { return m_locked; }
 
+    static bool lock() { return window().call(QStringLiteral("lockAllDatabases")).type() == QDBusMessage::ReplyMessage && QTest::qWaitFor(isLocked, 10000); }
+
+    // As a user would: the test's own Unlock, its prompt answered in
+    // KeePassXC's unlock window on the test bed's display.
+    static bool unlockThroughWindow()
+    {
+        QDBusMessage unlock = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+                                                             QStringLiteral("/org/freedesktop/secrets"),
+                                                             QStringLiteral("org.freedesktop.Secret.Service"),
+                                                             QStringLiteral("Unlock"));
+        unlock << QVariant::fromValue(QList<QDBusObjectPath> { defaultCollection() });
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(unlock);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
+            return false;
+        }
+        const QString prompt = reply.arguments().at(1).value<QDBusObjectPath>().path();
+        if (prompt == QLatin1String("/")) {
+            return !isLocked();
+        }
+        QDBusMessage show = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.secrets"), prompt, QStringLiteral("org.freedesktop.Secret.Prompt"), QStringLiteral("Prompt"));
+        show << QString();
+        QDBusConnection::sessionBus().asyncCall(show);
+        KeePassXcUnlockWindow unlockWindow;
+        return unlockWindow.waitForShown() && unlockWindow.unlock(keePassXcPassword) && QTest::qWaitFor([] { return !isLocked(); }, 10000);
+    }
+
     static bool isLocked()
     {
-        QDBusMessage alias = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
-                                                            QStringLiteral("/org/freedesktop/secrets"),
-                                                            QStringLiteral("org.freedesktop.Secret.Service"),
-                                                            QStringLiteral("ReadAlias"));
-        alias << QStringLiteral("default");
-        const QDBusReply<QDBusObjectPath> collection = QDBusConnection::sessionBus().call(alias);
-        if (!collection.isValid()) {
+        const QDBusObjectPath collection = defaultCollection();
+        if (collection.path().isEmpty()) {
             return false;
         }
         QDBusMessage get = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.secrets"), collection.value().path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            QStringLiteral("org.freedesktop.secrets"), collection.path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
         const QDBusReply<QDBusVariant> locked = QDBusConnection::sessionBus().call(get);
         return locked.isValid() && locked.value().variant().toBool();
@@ -199,6 +241,10 @@ private Q_SLOTS:
 
     void getSecrets_data();
     void getSecrets();
+    // Before the rows below, which leave KeePassXC's database locked.
+    void getSecretsKeePassXcWindow_data();
+    void getSecretsKeePassXcWindow();
+    void saveWaitsOnKeePassXcWindow();
     void getSecretsKeePassXc_data();
     void getSecretsKeePassXc();
     void vpnUnlockedThroughNotification();
@@ -364,6 +410,132 @@ void TestLockedKeyring::getSecrets()
     QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
 }
 
+void TestLockedKeyring::getSecretsKeePassXcWindow_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<QString>("notification"); // what the user does with it; empty: none shows
+    QTest::addColumn<bool>("typed"); // the password typed into KeePassXC's window, or the window closed
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<QString>("answer");
+
+    const QString none;
+    const QString unlock = QStringLiteral("unlock");
+    QTest::newRow("flags 1, Unlock, accepted") << allowInteraction << unlock << true << 0 << storedPsk;
+    QTest::newRow("flags 5, accepted") << (allowInteraction | userRequested) << none << true << 0 << storedPsk;
+    QTest::newRow("flags 5, window closed by the user") << (allowInteraction | userRequested) << none << false << 1 << typedPsk;
+}
+
+// KeePassXC's unlock window on the test bed's display, answered as a user
+// would: one Unlock and one Prompt, and the prompt completes over the wire.
+void TestLockedKeyring::getSecretsKeePassXcWindow()
+{
+    QFETCH(uint, flags);
+    QFETCH(QString, notification);
+    QFETCH(bool, typed);
+    QFETCH(int, dialogs);
+    QFETCH(QString, answer);
+    if (keyringProvider() != KeyringProvider::KeePassXC) {
+        QSKIP("KeePassXC's own: its database locked, its unlock window");
+    }
+    if (!KeePassXcUnlockWindow::hasDisplay()) {
+        QSKIP("KeePassXC runs off screen: the test bed found no Xvfb or xdotool");
+    }
+
+    const QString uuid = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    QVERIFY(LockedKeePassXc::lock());
+    NotificationService notifications;
+    QVERIFY(notifications.isServing());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    QStringList notices;
+    DialogScript script([&](PasswordDialogDriver &dialog) {
+        notices = noticesOf(dialog.dialog());
+        dialog.typePassword(typedPsk);
+        dialog.clickConnect();
+    });
+
+    QElapsedTimer timer;
+    timer.start();
+    const QDBusPendingCall call = m_agent->networkManager().getSecretsAsync(pskProfile(uuid, QStringLiteral("Home")), wirelessSecurity, {}, flags);
+    if (!notification.isEmpty()) {
+        QVERIFY(notifications.waitForPosted());
+        const PostedNotification posted = notifications.posted().constFirst();
+        QCOMPARE(posted.summary, QStringLiteral("Wi-Fi network “Home”: the keyring that holds its password is locked"));
+        QVERIFY(m_agent->networkManager().pingAgent());
+        QCOMPARE(unlockCalls(monitor), 0);
+        notifications.invokeAction(posted.id, QStringLiteral("open-prompt"));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return unlockCalls(monitor) > 0; }, 10000));
+    const qint64 unlockAt = timer.elapsed();
+    KeePassXcUnlockWindow window;
+    QVERIFY(window.waitForShown());
+    const qint64 shownAt = timer.elapsed();
+    QVERIFY(typed ? window.unlock(keePassXcPassword) : window.close());
+    const qint64 answeredAt = timer.elapsed();
+    const AgentReply reply = AgentCaller::waitForReply(call);
+    const qint64 repliedAt = timer.elapsed();
+    QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), answer);
+    if (notification.isEmpty()) {
+        QCOMPARE(notifications.posted().size(), 0);
+    }
+    QCOMPARE(unlockCalls(monitor), 1);
+    QCOMPARE(promptCalls(monitor), 1);
+    QCOMPARE(callsOf(monitor, QStringLiteral("org.freedesktop.Secret.Prompt"), QStringLiteral("Completed"), BusMessage::Signal), 1);
+    QCOMPARE(script.dialogsSeen(), dialogs);
+    QCOMPARE(notices.size(), dialogs);
+    QVERIFY(!KeePassXcUnlockWindow::isShown());
+    const bool lockedAfter = LockedKeePassXc::isLocked();
+    QCOMPARE(lockedAfter, !typed);
+    if (!typed) {
+        QVERIFY(m_log->contains(QtWarningMsg, QStringLiteral("is not kept")));
+    }
+    qInfo().noquote() << QTest::currentDataTag() << ": Unlock" << unlockCalls(monitor) << "Prompt" << promptCalls(monitor) << "notification"
+                      << notifications.posted().size() << "dialogs" << script.dialogsSeen() << "answer"
+                      << QStringLiteral("psk of %1 characters").arg(answer.size()) << "; locked afterwards" << lockedAfter << "; from Unlock: window in"
+                      << shownAt - unlockAt << "ms, answered by xdotool at" << answeredAt - unlockAt << "ms, agent's answer at" << repliedAt - unlockAt << "ms";
+    if (lockedAfter) {
+        QVERIFY(LockedKeePassXc::unlockThroughWindow());
+    }
+    QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
+}
+
+// A save that waits on KeePassXC's unlock window holds no other connection.
+void TestLockedKeyring::saveWaitsOnKeePassXcWindow()
+{
+    if (keyringProvider() != KeyringProvider::KeePassXC) {
+        QSKIP("KeePassXC's own: its database locked, its unlock window");
+    }
+    if (!KeePassXcUnlockWindow::hasDisplay()) {
+        QSKIP("KeePassXC runs off screen: the test bed found no Xvfb or xdotool");
+    }
+    const QString saved = trackedUuid();
+    QVERIFY(LockedKeePassXc::lock());
+
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    const QDBusObjectPath pathA(QStringLiteral("/org/freedesktop/NetworkManager/Settings/31"));
+    const QDBusObjectPath pathB(QStringLiteral("/org/freedesktop/NetworkManager/Settings/32"));
+    const QDBusPendingCall save = networkManager.saveSecretsAsync(withPsk(pskProfile(saved, QStringLiteral("Home")), QStringLiteral("made-up-new-psk")), pathA);
+    KeePassXcUnlockWindow window;
+    QVERIFY(window.waitForShown());
+
+    QElapsedTimer timer;
+    timer.start();
+    const AgentReply other = networkManager.getSecrets(pskProfile(newUuid(), QStringLiteral("Cafe")), wirelessSecurity, {}, 0, pathB);
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(!other.isError(), qPrintable(describe(other)));
+    QVERIFY(!other.secrets.value(wirelessSecurity).contains(psk));
+    qInfo() << "connection B answered in" << elapsed << "ms while the save of A waits on KeePassXC's unlock window";
+    QVERIFY(!save.isFinished());
+
+    QVERIFY(window.unlock(keePassXcPassword));
+    const AgentReply saveReply = AgentCaller::waitForReply(save);
+    QVERIFY2(!saveReply.isError(), qPrintable(describe(saveReply)));
+    QVERIFY(!LockedKeePassXc::isLocked());
+    QCOMPARE(secretsOf(saved), QStringList { QStringLiteral("made-up-new-psk") });
+}
+
 void TestLockedKeyring::getSecretsKeePassXc_data()
 {
     QTest::addColumn<uint>("flags");
@@ -380,9 +552,9 @@ void TestLockedKeyring::getSecretsKeePassXc_data()
     QTest::newRow("flags 5, window closed") << (allowInteraction | userRequested) << none << 1 << 1 << typedPsk;
 }
 
-// KeePassXC's unlock window cannot be answered "unlocked" off screen: an
-// unlock through its main window's openDatabase leaves the pending prompt
-// waiting for good. The window closed is the refusal.
+// The refusals through the prompt's Dismiss, which need no display: an unlock
+// through the main window's openDatabase would leave the pending prompt
+// waiting for good, so the accepted unlocks are answered in the window above.
 void TestLockedKeyring::getSecretsKeePassXc()
 {
     QFETCH(uint, flags);

@@ -16,6 +16,9 @@
 #   provider_wait_ready SECONDS            until the default collection is unlocked
 #   provider_in_new_sessions COMMAND...    COMMAND, which uses secret-tool, until
 #                                          a session of the keyring carries it
+#
+# provider_display, when the caller sets it, is the X display KeePassXC shows
+# its windows on; without it they stay off screen.
 
 keyring_providers=(gnome-keyring keepassxc kwallet)
 
@@ -112,7 +115,8 @@ provider_start_gnome_keyring() {
 # file in a worker thread while its main thread goes on taking Secret Service
 # calls, and a write that arrives during the save crashes it (seen under load
 # once the suites stored items back to back). It still saves when it locks
-# (AutoSaveOnExit, on by default), rather than asking whether to.
+# (AutoSaveOnExit, on by default), rather than asking whether to. Its windows
+# speak English whatever the locale, as the tests find them by title.
 provider_start_keepassxc() {
     local dir=$1 log=$2 password=$3
     # Group UUIDs: base64 of 16 bytes in the XML, braced hex in the custom data.
@@ -150,6 +154,7 @@ ConfirmAccessItem=false
 UnlockBeforeSearch=false
 
 [GUI]
+Language=en_US
 CheckForUpdates=false
 MinimizeOnStartup=true
 ShowTrayIcon=false
@@ -162,12 +167,17 @@ EOF
 
 provider_open_keepassxc() {
     local dir=$1 log=$2 password=$3
-    # No display is needed: its windows stay off screen. Its lock against a
+    # Off screen unless the caller gives it an X display in provider_display:
+    # there its unlock window can be answered with xdotool. Its lock against a
     # second instance of the user's lies in the temporary folder: one of its
     # own lets it run beside another test's.
+    local screen=(QT_QPA_PLATFORM=offscreen)
+    if [[ -n ${provider_display:-} ]]; then
+        screen=(DISPLAY="$provider_display" QT_QPA_PLATFORM=xcb)
+    fi
     mkdir -p "$dir/tmp"
     printf '%s\n' "$password" |
-        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR="$dir/tmp" keepassxc --pw-stdin "$dir/keepassxc.kdbx" >>"$log" 2>&1 &
+        env -u DISPLAY -u WAYLAND_DISPLAY "${screen[@]}" TMPDIR="$dir/tmp" keepassxc --pw-stdin "$dir/keepassxc.kdbx" >>"$log" 2>&1 &
     provider_started $! keepassxc
 }
 

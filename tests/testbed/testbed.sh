@@ -12,7 +12,9 @@
 #                          collection is unlocked, a bare session bus without
 #                          any); writes DIR/env (KEY=value lines) and DIR/pids.
 #                          PROVIDER: gnome-keyring (the default), keepassxc or
-#                          kwallet (see providers.sh)
+#                          kwallet (see providers.sh); KeePassXC's windows go
+#                          to an Xvfb of its own, whose display DIR/env names
+#                          as TAVRO_KEYRING_DISPLAY
 #   testbed.sh provider DIR PROVIDER
 #                          only the provider, on the session bus that
 #                          DBUS_SESSION_BUS_ADDRESS names, with a home of its
@@ -66,6 +68,27 @@ stop_all() {
         rm -f "$root_file"
     fi
     rm -f "$dir/env"
+}
+
+# KeePassXC shows its windows on an X server of the test bed's own, where a
+# test answers its unlock window with xdotool. Without Xvfb or xdotool it runs
+# off screen, and the tests that need that window skip.
+start_display() {
+    command -v Xvfb >/dev/null && command -v xdotool >/dev/null || return 0
+    # -displayfd lets Xvfb pick a free display number itself.
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$root/display" >"$dir/xvfb.log" 2>&1 </dev/null &
+    record $!
+    local polls
+    for ((polls = 0; polls < 200; polls++)); do
+        grep -q '[0-9]' "$root/display" && break
+        sleep 0.05
+    done
+    grep -q '[0-9]' "$root/display" || {
+        echo "testbed: Xvfb did not start" >&2
+        cat "$dir/xvfb.log" >&2
+        return 1
+    }
+    provider_display=:$(tr -dc 0-9 <"$root/display")
 }
 
 # Prints the address of a new bus; the daemon is ready when this returns.
@@ -122,6 +145,8 @@ desktop_env=(
 )
 
 export "${desktop_env[@]}"
+provider_display=
+[[ $provider == keepassxc ]] && start_display
 provider_start "$provider" "$root" "$dir/keyring.log" "made-up-testbed-password"
 provider_wait_ready 20
 # A store, a lookup and a removal of a throwaway item must work as well.
@@ -136,6 +161,7 @@ secret-tool clear tavro-testbed probe
     printf '%s\n' "${desktop_env[@]}"
     echo "TAVRO_BARE_SESSION_BUS_ADDRESS=$bare_session_bus"
     echo "TAVRO_KEYRING_PROVIDER=$provider"
+    echo "TAVRO_KEYRING_DISPLAY=$provider_display"
 } >"$dir/env.new"
 mv "$dir/env.new" "$dir/env"
 trap - ERR

@@ -8,12 +8,13 @@
 // Everything a test on the test bed uses: private buses and keyring
 // (TAVRO_TESTBED_MAIN), NetworkManager's side of the agent's D-Bus interface,
 // the in-process agent registered with it, a desktop notification service, a
-// bus monitor, the keyring, the log, the password dialog and the real program.
+// bus monitor, the keyring and KeePassXC's unlock window, the log, the password dialog and the real program.
 #include "agentcaller.h"
 #include "agentprocess.h"
 #include "busmonitor.h"
 #include "formdriver.h"
 #include "inprocessagent.h"
+#include "keepassxcwindow.h"
 #include "keyringprompter.h"
 #include "lateprovider.h"
 #include "lockedcollection.h"
