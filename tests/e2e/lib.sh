@@ -331,6 +331,26 @@ deactivate() {
     wait "$activation" || true
 }
 
+# The agent's answers to GetSecrets calls, from line $1 of the system bus
+# record on (default: all), as dbus-monitor printed them: what NetworkManager
+# got, secrets included, for a test to match and never to print.
+getsecrets_replies() {
+    local agent
+    agent=$(agent_bus_name)
+    tail -n +"${1:-1}" "$TAVRO_SANDBOX_LOGS/system-bus-monitor.log" | awk -v agent="$agent" '
+        function field(name,    i) {
+            for (i = 1; i <= NF; i++) if (index($i, name "=") == 1) return substr($i, length(name) + 2)
+            return ""
+        }
+        /^(method call|method return|error|signal) / {
+            inside = 0
+            if (/^method call / && /member=GetSecrets$/ && field("destination") == agent) calls[field("sender") " " field("serial")] = 1
+            else if (/^method return / && field("sender") == agent && ((field("destination") " " field("reply_serial")) in calls)) inside = 1
+            next
+        }
+        inside'
+}
+
 # How many SaveSecrets calls the agent has answered, as recorded on the wire.
 # NetworkManager does not wait for that answer before nmcli returns.
 saves_answered() {

@@ -13,8 +13,14 @@ namespace testbed {
 
 namespace {
 
-// The password the test bed unlocks its keyring with.
-const char testbedKeyringPassword[] = "made-up-testbed-password";
+// The password an accepted prompt answers with. It outlives the prompter,
+// as gcr may read an answer after the prompter that gave it has gone.
+const QByteArray testbedKeyringPassword = QByteArrayLiteral("made-up-testbed-password");
+QByteArray &acceptedPassword()
+{
+    static QByteArray password;
+    return password;
+}
 
 // What the prompts of the one prompter alive do; the prompter makes them.
 struct Script
@@ -95,7 +101,7 @@ void testbed_prompt_class_init(TestbedPromptClass *klass)
 // A task's answer: the password, or null for the user's "Cancel".
 void answer(GTask *task, KeyringPrompter::Answer answer)
 {
-    g_task_return_pointer(task, answer == KeyringPrompter::Accept ? const_cast<char *>(testbedKeyringPassword) : nullptr, nullptr);
+    g_task_return_pointer(task, answer == KeyringPrompter::Accept ? acceptedPassword().data() : nullptr, nullptr);
     g_object_unref(task);
 }
 
@@ -143,9 +149,10 @@ void testbed_prompt_iface_init(GcrPromptIface *iface)
 
 } // namespace
 
-KeyringPrompter::KeyringPrompter(Answer answer)
+KeyringPrompter::KeyringPrompter(Answer answer, const QByteArray &password)
 {
     Q_ASSERT(!s_script);
+    acceptedPassword() = password.isEmpty() ? testbedKeyringPassword : password;
     s_script = new Script { answer };
     g_autoptr(GError) error = nullptr;
     m_connection = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);

@@ -22,12 +22,14 @@ class KeyringPrompter
 {
 public:
     enum Answer {
-        Accept, // the test bed's keyring password
+        Accept, // the keyring's password
         Refuse, // the user's "Cancel"
         Hold, // no answer until answerHeld()
     };
 
-    explicit KeyringPrompter(Answer answer);
+    // Accept answers with the test bed's keyring password, or with the one
+    // given (the sandbox makes one per run).
+    explicit KeyringPrompter(Answer answer, const QByteArray &password = {});
     ~KeyringPrompter();
     KeyringPrompter(const KeyringPrompter &) = delete;
     KeyringPrompter &operator=(const KeyringPrompter &) = delete;
