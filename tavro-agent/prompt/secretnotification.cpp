@@ -263,6 +263,12 @@ void SecretNotification::listen(bool on)
         m_bus.disconnect(service, path, interface, activationToken, this, SLOT(onActivationToken(uint, QString)));
         m_bus.disconnect(service, path, interface, actionInvoked, this, SLOT(onActionInvoked(uint, QString)));
         m_bus.disconnect(service, path, interface, notificationClosed, this, SLOT(onNotificationClosed(uint, uint)));
-        delete m_serviceWatcher;
+        // Not deleted here: this may run inside the watcher's own signal,
+        // after which it goes on to emit serviceUnregistered.
+        if (m_serviceWatcher) {
+            m_serviceWatcher->disconnect(this);
+            m_serviceWatcher->deleteLater();
+            m_serviceWatcher.clear();
+        }
     }
 }
