@@ -272,4 +272,35 @@ report "autoconnect, flags $(getsecrets_flags | tail -n 1), Unlock chosen" "$ses
     fail "one notification, then one Unlock and one Prompt expected"
 dialog_gone "$auto" || fail "a dialog opened although the keyring was unlocked"
 ! keyring_locked || fail "the accepted unlock left the keyring locked"
+
+step "the same, and dunst quits while the notification is up: the keyring is unlocked at once"
+nmcli connection delete "$auto" >/dev/null
+stop_pid "$dunst"
+start_dunst
+gone="Office LAN e2e server gone"
+gone_password="made-up-locked-server-gone-password"
+use_secret "$gone_password"
+nmcli connection add type ethernet con-name "$gone" ifname "$TAVRO_SANDBOX_DEVICE" connection.autoconnect yes \
+    802-1x.eap peap 802-1x.phase2-auth mschapv2 802-1x.identity dana-e2e 802-1x.password "$gone_password" 802-1x.password-flags 1 \
+    ipv4.method disabled ipv6.method disabled >/dev/null
+gone_uuid=$(uuid_of "$gone")
+expect_keyring_item "$gone_uuid" 802-1x password "Network secret for $gone/802-1x/password" "$gone_password"
+lock_keyring
+session_mark=$(session_lines) system_mark=$(system_lines) nm_mark=$(($(nm_log | wc -l) + 1))
+start=$(now_ms)
+nmcli device set "$TAVRO_SANDBOX_DEVICE" autoconnect yes
+wait_for 30 displayed 1 || fail "dunst shows no notification; GetSecrets flags: $(getsecrets_flags | xargs)"
+stop_pid "$dunst"
+dunst=
+wait_for 15 nm_took_secrets "$gone_uuid" "$nm_mark" || fail "NetworkManager took no secrets from the agent"
+elapsed=$(($(now_ms) - start))
+nmcli device set "$TAVRO_SANDBOX_DEVICE" autoconnect no
+nmcli connection down "$gone" >/dev/null 2>&1 || true
+[ "$(cat "/proc/$TAVRO_SANDBOX_AGENT_PID/comm" 2>/dev/null)" = "$(basename "$TAVRO_SANDBOX_AGENT" | cut -c1-15)" ] ||
+    fail "the agent did not outlive the notification server"
+answered_with "$system_mark" "$gone_password" || fail "the agent's answer did not carry the stored password"
+report "autoconnect, flags $(getsecrets_flags | tail -n 1), the server gone" "$session_mark" "$elapsed"
+[ "$(unlocks_since "$session_mark")/$(prompts_since "$session_mark")/$(notifications_since "$session_mark")" = 1/1/1 ] ||
+    fail "one notification, then one Unlock and one Prompt expected"
+! keyring_locked || fail "the accepted unlock left the keyring locked"
 step "ok"
