@@ -19,7 +19,9 @@
 #   - an autoconnect (the user did not start it): a notification on a real
 #     notification server, dunst, drawn on the sandbox's Xvfb and saved as
 #     locked-keyring-notification.png; its action unlocks through the
-#     prompter, and the stored password goes to NetworkManager.
+#     prompter, and the stored password goes to NetworkManager; when dunst
+#     quits while the notification is up, the agent lives on and unlocks at
+#     once, as without a notification server.
 # (wpa_supplicant is not on the sandbox's bus: each activation is stopped
 # once NetworkManager has its secrets.)
 # shellcheck source=tests/e2e/lib.sh
@@ -251,6 +253,7 @@ session_mark=$(session_lines) system_mark=$(system_lines) nm_mark=$(($(nm_log | 
 start=$(now_ms)
 nmcli device set "$TAVRO_SANDBOX_DEVICE" autoconnect yes
 wait_for 30 displayed 1 || fail "dunst shows no notification; GetSecrets flags: $(getsecrets_flags | xargs)"
+# shellcheck disable=SC1111 # the text's own quotation marks
 summary="Wired network “$auto”: the keyring that holds its password is locked"
 session_has() {
     tail -n +"$((session_mark + 1))" "$session_log" | grep -cF -- "$1" >/dev/null
@@ -303,4 +306,8 @@ report "autoconnect, flags $(getsecrets_flags | tail -n 1), the server gone" "$s
 [ "$(unlocks_since "$session_mark")/$(prompts_since "$session_mark")/$(notifications_since "$session_mark")" = 1/1/1 ] ||
     fail "one notification, then one Unlock and one Prompt expected"
 ! keyring_locked || fail "the accepted unlock left the keyring locked"
+
+step "the stored passwords are as they were"
+expect_keyring_item "$home_uuid" 802-11-wireless-security psk "Network secret for $home/802-11-wireless-security/psk" "$home_psk"
+expect_keyring_item "$lan_uuid" 802-1x password "Network secret for $lan/802-1x/password" "$lan_password"
 step "ok"
