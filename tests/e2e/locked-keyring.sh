@@ -115,8 +115,24 @@ nm_took_secrets() {
     nm_logged "$1\\].*secrets returned from agent $(agent_bus_name)\$" "$2"
 }
 
+# How long the agent took over each GetSecrets call after line $1 of the
+# system bus record, in ms, as the record's time stamps say.
+answer_times() {
+    tail -n +"$1" "$TAVRO_SANDBOX_LOGS/system-bus-monitor.log" | awk -v agent="$(agent_bus_name)" '
+        function field(name,    i) {
+            for (i = 1; i <= NF; i++) if (index($i, name "=") == 1) return substr($i, length(name) + 2)
+            return ""
+        }
+        /^method call / && /member=GetSecrets$/ && field("destination") == agent { asked[field("sender") " " field("serial")] = field("time") }
+        /^(method return|error) / && field("sender") == agent && ((field("destination") " " field("reply_serial")) in asked) {
+            printf "%d ", (field("time") - asked[field("destination") " " field("reply_serial")]) * 1000
+        }'
+}
+
+# $1 the row, $2 and $3 where its records of the session and system bus begin,
+# $4 how long the whole row took, in ms.
 report() {
-    step "$1: Unlock $(unlocks_since "$2"), Prompt $(prompts_since "$2"), notifications $(notifications_since "$2"), in $3 ms; locked afterwards: $(keyring_locked && echo yes || echo no)"
+    step "$1: Unlock $(unlocks_since "$2"), Prompt $(prompts_since "$2"), notifications $(notifications_since "$2"); the agent answered in $(answer_times "$3")ms, the row took $4 ms; locked afterwards: $(keyring_locked && echo yes || echo no)"
 }
 
 collection=$(default_collection)
@@ -155,7 +171,7 @@ elapsed=$(($(now_ms) - start))
 [ -n "$(getsecrets_replies "$system_mark")" ] || fail "the agent did not answer: $answer"
 ! answered_with "$system_mark" "$home_psk" || fail "the answer carries the psk although the keyring is locked"
 [[ $answer == *NoSecrets* ]] || fail "NetworkManager answered: $answer"
-report "GetSecrets, flags $(getsecrets_flags | tail -n 1)" "$session_mark" "$elapsed"
+report "GetSecrets, flags $(getsecrets_flags | tail -n 1)" "$session_mark" "$system_mark" "$elapsed"
 [ "$(unlocks_since "$session_mark")/$(prompts_since "$session_mark")" = 0/0 ] || fail "a request without interaction unlocked the keyring"
 keyring_locked || fail "the keyring was unlocked"
 grep -q "the keyring is locked" "$TAVRO_SANDBOX_LOGS/agent.log" || fail "the agent did not say that the keyring is locked"
@@ -181,7 +197,7 @@ activation_row() {
     elapsed=$(($(now_ms) - start))
     deactivate "$lan"
     answered_with "$system_mark" "$expected" || fail "the agent's answer did not carry the expected password"
-    report "nmcli connection up, flags $(getsecrets_flags | tail -n 1), $answer" "$session_mark" "$elapsed"
+    report "nmcli connection up, flags $(getsecrets_flags | tail -n 1), $answer" "$session_mark" "$system_mark" "$elapsed"
     [ "$(unlocks_since "$session_mark")/$(prompts_since "$session_mark")" = 1/1 ] || fail "one Unlock and one Prompt expected"
     [ "$(notifications_since "$session_mark")" = 0 ] || fail "a notification for a request the user started"
 }
@@ -270,7 +286,7 @@ elapsed=$(($(now_ms) - start))
 nmcli device set "$TAVRO_SANDBOX_DEVICE" autoconnect no
 nmcli connection down "$auto" >/dev/null 2>&1 || true
 answered_with "$system_mark" "$auto_password" || fail "the agent's answer did not carry the stored password"
-report "autoconnect, flags $(getsecrets_flags | tail -n 1), Unlock chosen" "$session_mark" "$elapsed"
+report "autoconnect, flags $(getsecrets_flags | tail -n 1), Unlock chosen" "$session_mark" "$system_mark" "$elapsed"
 [ "$(unlocks_since "$session_mark")/$(prompts_since "$session_mark")/$(notifications_since "$session_mark")" = 1/1/1 ] ||
     fail "one notification, then one Unlock and one Prompt expected"
 dialog_gone "$auto" || fail "a dialog opened although the keyring was unlocked"
@@ -302,7 +318,7 @@ nmcli connection down "$gone" >/dev/null 2>&1 || true
 [ "$(cat "/proc/$TAVRO_SANDBOX_AGENT_PID/comm" 2>/dev/null)" = "$(basename "$TAVRO_SANDBOX_AGENT" | cut -c1-15)" ] ||
     fail "the agent did not outlive the notification server"
 answered_with "$system_mark" "$gone_password" || fail "the agent's answer did not carry the stored password"
-report "autoconnect, flags $(getsecrets_flags | tail -n 1), the server gone" "$session_mark" "$elapsed"
+report "autoconnect, flags $(getsecrets_flags | tail -n 1), the server gone" "$session_mark" "$system_mark" "$elapsed"
 [ "$(unlocks_since "$session_mark")/$(prompts_since "$session_mark")/$(notifications_since "$session_mark")" = 1/1/1 ] ||
     fail "one notification, then one Unlock and one Prompt expected"
 ! keyring_locked || fail "the accepted unlock left the keyring locked"
