@@ -28,6 +28,9 @@
 source "$(dirname "$0")/lib.sh"
 
 prompter_program=$1
+for program in dunst dunstctl identify secret-tool; do
+    command -v "$program" >/dev/null || fail "$program is missing: run scripts/deps"
+done
 session_log="$TAVRO_SANDBOX_LOGS/session-bus-monitor.log"
 prompter_log="$TAVRO_SANDBOX_LOGS/keyring-prompter.log"
 dunst_log="$TAVRO_SANDBOX_LOGS/dunst.log"
