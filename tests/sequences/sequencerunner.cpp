@@ -228,8 +228,7 @@ struct SequenceRunner::Connection
 
 SequenceRunner::SequenceRunner()
     : m_fenceUuid(newUuid())
-{
-}
+{ }
 
 SequenceRunner::~SequenceRunner()
 {
@@ -273,6 +272,8 @@ QString SequenceRunner::run(const Sequence &sequence)
         m_connections.push_back(connection);
     }
     for (m_event = 0; m_event < sequence.size() && m_failure.isEmpty(); ++m_event) {
+        // Between the agent's own lines, so that a failure's log reads in order.
+        qDebug().noquote() << "sequence: event" << m_event << sequences::toText({ sequence.at(m_event) }).constFirst();
         apply(sequence.at(m_event));
         ++m_eventsRun;
         checkAfterEvent();
@@ -843,6 +844,14 @@ void SequenceRunner::waitForQueue()
     const testbed::AgentReply reply = testbed::AgentCaller::waitForReply(pending, settleMs);
     if (reply.isError()) {
         fail(QStringLiteral("the requests of callers that left did not end: a later removal was answered %1 (%2)").arg(reply.errorName, reply.errorMessage));
+        // A stuck agent would fail every later sequence: they start on a new one.
+        const int registrations = m_networkManager->registrations().size();
+        m_agent.reset();
+        m_agent = std::make_unique<InProcessAgent>();
+        const QDeadlineTimer deadline(10000);
+        while (m_networkManager->registrations().size() == registrations && !deadline.hasExpired()) {
+            QTest::qWait(20);
+        }
     }
 }
 
