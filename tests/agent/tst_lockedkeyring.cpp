@@ -12,6 +12,8 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QTest>
@@ -179,6 +181,19 @@ private:
     bool m_locked = false;
 };
 
+// Where the agent keeps the deletions it could not do yet: the test bed's
+// state directory, never the real home.
+QString deletionsFile()
+{
+    return qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/tavro-agent/deletions-left");
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString picturePath(const QString &name)
 {
     const QString dir = QStringLiteral(TAVRO_SCREENSHOT_DIR);
@@ -206,10 +221,16 @@ private Q_SLOTS:
     void saveIntoLockedCollection();
     void deleteWithLockedItems_data();
     void deleteWithLockedItems();
+    void deletionLeftOutlivesTheAgent_data();
+    void deletionLeftOutlivesTheAgent();
+    void damagedDeletionsFile_data();
+    void damagedDeletionsFile();
     void promptHoldsOnlyItsConnection();
+    void cancelledPromptHoldsNothing();
 
 private:
     QString trackedUuid();
+    bool restartAgent();
 
     std::unique_ptr<RegisteredAgent> m_agent;
     std::unique_ptr<LogCapture> m_log;
@@ -250,6 +271,15 @@ QString TestLockedKeyring::trackedUuid()
 {
     m_uuids.append(newUuid());
     return m_uuids.constLast();
+}
+
+// As at a logout and a login: the agent ends, and a new one reads what the
+// old one left.
+bool TestLockedKeyring::restartAgent()
+{
+    m_agent.reset();
+    m_agent = std::make_unique<RegisteredAgent>();
+    return m_agent->waitForRegistration();
 }
 
 void TestLockedKeyring::getSecrets_data()
@@ -572,6 +602,97 @@ void TestLockedKeyring::deleteWithLockedItems()
     QCOMPARE(secretsOf(other), QStringList { QStringLiteral("made-up-other-psk") });
 }
 
+void TestLockedKeyring::deletionLeftOutlivesTheAgent_data()
+{
+    QTest::addColumn<bool>("lockedAtStart");
+    QTest::newRow("open when the next agent starts: gone at its start") << false;
+    QTest::newRow("still locked then: gone after its first search") << true;
+}
+
+void TestLockedKeyring::deletionLeftOutlivesTheAgent()
+{
+    QFETCH(bool, lockedAtStart);
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
+    QTRY_VERIFY(!QFile::exists(deletionsFile()));
+    const QString uuid = trackedUuid();
+    const QString other = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    QVERIFY(TestKeyring::storeConnectionSecret(other, wirelessSecurity, psk, QStringLiteral("made-up-other-psk"), QStringLiteral("Other key")));
+    std::optional<LockedDefaultCollection> lock;
+    lock.emplace();
+    QVERIFY(lock->locked());
+    {
+        KeyringPrompter prompter { KeyringPrompter::Refuse };
+        QVERIFY(prompter.isServing());
+        const AgentReply reply = m_agent->networkManager().deleteSecrets(pskProfile(uuid, QStringLiteral("Home")));
+        QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    }
+    // The UUID alone, for the user's eyes only.
+    QCOMPARE(contentsOf(deletionsFile()), uuid.toLatin1() + '\n');
+    QCOMPARE(QFile::permissions(deletionsFile()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+    if (!lockedAtStart) {
+        QVERIFY(lock->unlock());
+        lock.reset();
+    }
+    QVERIFY(restartAgent());
+    if (lockedAtStart) {
+        // A locked keyring at start is left alone, and so is the list.
+        QVERIFY(m_agent->networkManager().pingAgent());
+        QVERIFY(lock->isLocked());
+        QCOMPARE(contentsOf(deletionsFile()), uuid.toLatin1() + '\n');
+        QVERIFY(lock->unlock());
+        lock.reset();
+        QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
+        const AgentReply served = m_agent->networkManager().getSecrets(pskProfile(other, QStringLiteral("Other")), wirelessSecurity);
+        QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    }
+    QTRY_COMPARE(secretsOf(uuid), QStringList());
+    QTRY_VERIFY(!QFile::exists(deletionsFile()));
+    QCOMPARE(secretsOf(other), QStringList { QStringLiteral("made-up-other-psk") });
+}
+
+void TestLockedKeyring::damagedDeletionsFile_data()
+{
+    QTest::addColumn<bool>("directory"); // a directory where the file belongs
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("a line that is no UUID: the others still count") << false << QStringLiteral("are damaged: 1 lines are ignored");
+    QTest::newRow("unreadable") << true << QStringLiteral("cannot read the deletions left for later");
+}
+
+void TestLockedKeyring::damagedDeletionsFile()
+{
+    QFETCH(bool, directory);
+    QFETCH(QString, warning);
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("the agent's own file: one provider shows it");
+    }
+    const QString uuid = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    QVERIFY(QDir().mkpath(QFileInfo(deletionsFile()).absolutePath()));
+    if (directory) {
+        QVERIFY(QDir().mkpath(deletionsFile()));
+    } else {
+        QFile file(deletionsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Home\n" + uuid.toLatin1() + "\n");
+    }
+
+    QVERIFY(restartAgent());
+    QVERIFY(m_log->contains(QtWarningMsg, warning));
+    const AgentReply served = m_agent->networkManager().getSecrets(pskProfile(newUuid(), QStringLiteral("Cafe")), wirelessSecurity);
+    QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    if (directory) {
+        QVERIFY(QDir(deletionsFile()).removeRecursively());
+        QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
+    } else {
+        QTRY_COMPARE(secretsOf(uuid), QStringList());
+        QTRY_VERIFY(!QFile::exists(deletionsFile()));
+    }
+}
+
 void TestLockedKeyring::promptHoldsOnlyItsConnection()
 {
     if (keyringProvider() != KeyringProvider::GnomeKeyring) {
@@ -618,6 +739,40 @@ void TestLockedKeyring::promptHoldsOnlyItsConnection()
     const AgentReply sameReply = AgentCaller::waitForReply(sameConnection);
     QVERIFY2(!sameReply.isError(), qPrintable(describe(sameReply)));
     QCOMPARE(sameReply.secrets.value(wirelessSecurity).value(psk).toString(), QStringLiteral("made-up-new-psk"));
+}
+
+// A request cancelled while the keyring's window waits holds no later request
+// of its connection, although that window never answers it. KeePassXC's:
+// gnome-keyring 42 aborts when a client dismisses an unlock prompt that its
+// prompter still shows.
+void TestLockedKeyring::cancelledPromptHoldsNothing()
+{
+    if (keyringProvider() != KeyringProvider::KeePassXC) {
+        QSKIP("KeePassXC's own: its unlock window, dismissed by the cancel");
+    }
+    if (!m_keePassXcLock) {
+        m_keePassXcLock = std::make_unique<LockedKeePassXc>();
+    }
+    QVERIFY(m_keePassXcLock->locked());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    DialogScript noDialog;
+
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    const NMVariantMapMap profile = pskProfile(newUuid(), QStringLiteral("Home"));
+    const QDBusPendingCall held = networkManager.getSecretsAsync(profile, wirelessSecurity, {}, allowInteraction | userRequested);
+    QVERIFY(QTest::qWaitFor([&] { return promptCalls(monitor) == 1; }, 10000));
+    const AgentReply cancel = networkManager.cancelGetSecrets(wirelessSecurity);
+    QVERIFY2(!cancel.isError(), qPrintable(describe(cancel)));
+    QCOMPARE(AgentCaller::waitForReply(held).errorName, agentErrors + QStringLiteral("AgentCanceled"));
+    // The cancel takes the keyring's window along.
+    QTRY_COMPARE(callsOf(monitor, QStringLiteral("org.freedesktop.Secret.Prompt"), QStringLiteral("Dismiss")), 1);
+
+    const AgentReply next = networkManager.getSecrets(profile, wirelessSecurity);
+    QVERIFY2(!next.isError(), qPrintable(describe(next)));
+    QCOMPARE(next.secrets.value(wirelessSecurity).value(psk).toString(), QString());
+    QCOMPARE(noDialog.dialogsSeen(), 0);
+    QVERIFY(LockedKeePassXc::isLocked());
 }
 
 TAVRO_TESTBED_MAIN(TestLockedKeyring)
