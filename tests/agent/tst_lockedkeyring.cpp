@@ -7,6 +7,7 @@
 
 #include <NetworkManagerQt/SecretAgent>
 
+#include <QCryptographicHash>
 #include <QDBusArgument>
 #include <QDBusInterface>
 #include <QDBusReply>
@@ -194,6 +195,28 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// kwalletd5's wallet as a new session finds it: opened by the login
+// (pamOpen, as pam_kwallet does), yet its collection and every item call
+// themselves locked until a client has written to it.
+class UntouchedKWallet
+{
+public:
+    UntouchedKWallet()
+    {
+        QDBusInterface kwallet(QStringLiteral("org.kde.kwalletd5"), QStringLiteral("/modules/kwalletd5"), QStringLiteral("org.kde.KWallet"));
+        kwallet.call(QStringLiteral("closeAllWallets"));
+        // The test bed's password as pam_kwallet hands it over.
+        const QByteArray key = QCryptographicHash::hash("made-up-testbed-password", QCryptographicHash::Sha512).left(56);
+        kwallet.call(QStringLiteral("pamOpen"), QStringLiteral("kdewallet"), key, 0);
+        m_untouched = QTest::qWaitFor(LockedKeePassXc::isLocked, 10000);
+    }
+
+    bool untouched() const { return m_untouched; }
+
+private:
+    bool m_untouched = false;
+};
+
 QString picturePath(const QString &name)
 {
     const QString dir = QStringLiteral(TAVRO_SCREENSHOT_DIR);
@@ -227,6 +250,8 @@ private Q_SLOTS:
     void damagedDeletionsFile();
     void promptHoldsOnlyItsConnection();
     void cancelledPromptHoldsNothing();
+    void saveIntoUntouchedKWallet_data();
+    void saveIntoUntouchedKWallet();
 
 private:
     QString trackedUuid();
@@ -773,6 +798,45 @@ void TestLockedKeyring::cancelledPromptHoldsNothing()
     QCOMPARE(next.secrets.value(wirelessSecurity).value(psk).toString(), QString());
     QCOMPARE(noDialog.dialogsSeen(), 0);
     QVERIFY(LockedKeePassXc::isLocked());
+}
+
+void TestLockedKeyring::saveIntoUntouchedKWallet_data()
+{
+    QTest::addColumn<bool>("asked"); // the user's answer to a flags-5 request, or SaveSecrets
+    QTest::newRow("SaveSecrets") << false;
+    QTest::newRow("the answer to a request the user started") << true;
+}
+
+// Its collection says locked, but its unlock needs no window: a save goes in.
+void TestLockedKeyring::saveIntoUntouchedKWallet()
+{
+    QFETCH(bool, asked);
+    if (keyringProvider() != KeyringProvider::KWallet) {
+        QSKIP("kwalletd5's own: a wallet opened at login, not yet written to");
+    }
+    const QString uuid = trackedUuid();
+    UntouchedKWallet wallet;
+    QVERIFY(wallet.untouched());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    DialogScript script([](PasswordDialogDriver &dialog) {
+        dialog.typePassword(typedPsk);
+        dialog.clickConnect();
+    });
+
+    const NMVariantMapMap profile = pskProfile(uuid, QStringLiteral("Home"));
+    AgentReply reply;
+    if (asked) {
+        reply = m_agent->networkManager().getSecrets(profile, wirelessSecurity, {}, allowInteraction | userRequested);
+        QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), typedPsk);
+    } else {
+        reply = m_agent->networkManager().saveSecrets(withPsk(profile, typedPsk));
+    }
+    QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    QCOMPARE(script.dialogsSeen(), asked ? 1 : 0);
+    QTRY_COMPARE(secretsOf(uuid), QStringList { typedPsk });
+    qInfo().noquote() << QTest::currentDataTag() << ": Unlock" << unlockCalls(monitor) << "Prompt" << promptCalls(monitor);
+    QVERIFY(!LockedKeePassXc::isLocked());
 }
 
 TAVRO_TESTBED_MAIN(TestLockedKeyring)
