@@ -250,6 +250,8 @@ private Q_SLOTS:
     void damagedDeletionsFile();
     void promptHoldsOnlyItsConnection();
     void cancelledPromptHoldsNothing();
+    void readFromUntouchedKWallet_data();
+    void readFromUntouchedKWallet();
     void saveIntoUntouchedKWallet_data();
     void saveIntoUntouchedKWallet();
 
@@ -798,6 +800,37 @@ void TestLockedKeyring::cancelledPromptHoldsNothing()
     QCOMPARE(next.secrets.value(wirelessSecurity).value(psk).toString(), QString());
     QCOMPARE(noDialog.dialogsSeen(), 0);
     QVERIFY(LockedKeePassXc::isLocked());
+}
+
+void TestLockedKeyring::readFromUntouchedKWallet_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::newRow("flags 0") << 0u;
+    QTest::newRow("flags 1: no notification") << allowInteraction;
+}
+
+// Its items say locked, but their unlock shows nothing: no request has to
+// ask for it, and none goes without the stored secret.
+void TestLockedKeyring::readFromUntouchedKWallet()
+{
+    QFETCH(uint, flags);
+    if (keyringProvider() != KeyringProvider::KWallet) {
+        QSKIP("kwalletd5's own: a wallet opened at login, not yet written to");
+    }
+    const QString uuid = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    UntouchedKWallet wallet;
+    QVERIFY(wallet.untouched());
+    NotificationService notifications;
+    QVERIFY(notifications.isServing());
+    DialogScript noDialog;
+
+    const AgentReply reply = m_agent->networkManager().getSecrets(pskProfile(uuid, QStringLiteral("Home")), wirelessSecurity, {}, flags);
+    QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), storedPsk);
+    QCOMPARE(notifications.posted().size(), 0);
+    QCOMPARE(noDialog.dialogsSeen(), 0);
+    QVERIFY(!m_log->contains(QtWarningMsg, QStringLiteral("the keyring is locked")));
 }
 
 void TestLockedKeyring::saveIntoUntouchedKWallet_data()
