@@ -197,23 +197,38 @@ QByteArray contentsOf(const QString &path)
 
 // kwalletd5's wallet as a new session finds it: opened by the login
 // (pamOpen, as pam_kwallet does), yet its collection and every item call
-// themselves locked until a client has written to it.
+// themselves locked until a client has written to it. Or closed, where an
+// unlock would show kwalletd5's password window; opened again when this goes.
 class UntouchedKWallet
 {
 public:
-    UntouchedKWallet()
+    explicit UntouchedKWallet(bool open = true)
     {
-        QDBusInterface kwallet(QStringLiteral("org.kde.kwalletd5"), QStringLiteral("/modules/kwalletd5"), QStringLiteral("org.kde.KWallet"));
-        kwallet.call(QStringLiteral("closeAllWallets"));
-        // The test bed's password as pam_kwallet hands it over.
-        const QByteArray key = QCryptographicHash::hash("made-up-testbed-password", QCryptographicHash::Sha512).left(56);
-        kwallet.call(QStringLiteral("pamOpen"), QStringLiteral("kdewallet"), key, 0);
+        kwallet().call(QStringLiteral("closeAllWallets"));
+        if (open) {
+            openWallet();
+        }
         m_untouched = QTest::qWaitFor(LockedKeePassXc::isLocked, 10000);
     }
+    ~UntouchedKWallet() { openWallet(); }
+    UntouchedKWallet(const UntouchedKWallet &) = delete;
+    UntouchedKWallet &operator=(const UntouchedKWallet &) = delete;
 
     bool untouched() const { return m_untouched; }
 
 private:
+    static QDBusInterface kwallet()
+    {
+        return QDBusInterface(QStringLiteral("org.kde.kwalletd5"), QStringLiteral("/modules/kwalletd5"), QStringLiteral("org.kde.KWallet"));
+    }
+
+    static void openWallet()
+    {
+        // The test bed's password as pam_kwallet hands it over.
+        const QByteArray key = QCryptographicHash::hash("made-up-testbed-password", QCryptographicHash::Sha512).left(56);
+        kwallet().call(QStringLiteral("pamOpen"), QStringLiteral("kdewallet"), key, 0);
+    }
+
     bool m_untouched = false;
 };
 
@@ -805,8 +820,10 @@ void TestLockedKeyring::cancelledPromptHoldsNothing()
 void TestLockedKeyring::readFromUntouchedKWallet_data()
 {
     QTest::addColumn<uint>("flags");
-    QTest::newRow("flags 0") << 0u;
-    QTest::newRow("flags 1: no notification") << allowInteraction;
+    QTest::addColumn<bool>("open");
+    QTest::newRow("flags 0") << 0u << true;
+    QTest::newRow("flags 1: no notification") << allowInteraction << true;
+    QTest::newRow("flags 0, the wallet closed: no unlock, no secret") << 0u << false;
 }
 
 // Its items say locked, but their unlock shows nothing: no request has to
@@ -814,23 +831,27 @@ void TestLockedKeyring::readFromUntouchedKWallet_data()
 void TestLockedKeyring::readFromUntouchedKWallet()
 {
     QFETCH(uint, flags);
+    QFETCH(bool, open);
     if (keyringProvider() != KeyringProvider::KWallet) {
         QSKIP("kwalletd5's own: a wallet opened at login, not yet written to");
     }
     const QString uuid = trackedUuid();
     QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
-    UntouchedKWallet wallet;
+    UntouchedKWallet wallet(open);
     QVERIFY(wallet.untouched());
     NotificationService notifications;
     QVERIFY(notifications.isServing());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
     DialogScript noDialog;
 
     const AgentReply reply = m_agent->networkManager().getSecrets(pskProfile(uuid, QStringLiteral("Home")), wirelessSecurity, {}, flags);
     QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
-    QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), storedPsk);
+    QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), open ? storedPsk : QString());
+    QCOMPARE(unlockCalls(monitor), open ? 1 : 0);
     QCOMPARE(notifications.posted().size(), 0);
     QCOMPARE(noDialog.dialogsSeen(), 0);
-    QVERIFY(!m_log->contains(QtWarningMsg, QStringLiteral("the keyring is locked")));
+    QCOMPARE(m_log->contains(QtWarningMsg, QStringLiteral("the keyring is locked")), !open);
 }
 
 void TestLockedKeyring::saveIntoUntouchedKWallet_data()
