@@ -888,8 +888,10 @@ void TestLockedKeyring::saveIntoUntouchedKWallet()
     }
     QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
     QCOMPARE(script.dialogsSeen(), asked ? 1 : 0);
+    // The agent's own: one unlock, whose prompt answers at once.
+    QCOMPARE(unlockCalls(monitor), 1);
+    QCOMPARE(promptCalls(monitor), 1);
     QTRY_COMPARE(secretsOf(uuid), QStringList { typedPsk });
-    qInfo().noquote() << QTest::currentDataTag() << ": Unlock" << unlockCalls(monitor) << "Prompt" << promptCalls(monitor);
     QVERIFY(!LockedKeePassXc::isLocked());
 }
 
