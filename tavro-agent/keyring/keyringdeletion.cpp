@@ -8,22 +8,42 @@
 #include "keyring/keyringitemcache.h"
 #include "keyring/keyringservice.h"
 #include "keyring/keyringunlock.h"
-
-#include <QHash>
+#include "keyring/leftdeletionsfile.h"
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-// The connections whose locked items are still to go, with the attributes
-// that find them.
-QHash<QString, std::shared_ptr<GHashTable>> s_left;
+// The connections whose locked items are still to go, as the file lists them.
+QSet<QString> s_left;
 bool s_retrying = false;
+
+void remember(const QString &uuid)
+{
+    if (s_left.contains(uuid)) {
+        return;
+    }
+    s_left.insert(uuid);
+    if (!LeftDeletionsFile::fits(uuid)) {
+        agentWarning() << "the connection" << uuid << "is no UUID: its deletion left for later lasts only while the agent runs";
+        return;
+    }
+    LeftDeletionsFile::write(s_left);
+}
+
+void forget(const QString &uuid)
+{
+    if (s_left.remove(uuid)) {
+        LeftDeletionsFile::write(s_left);
+    }
+}
 
 // One connection's deletion: SearchItems, one deletion per item, unlocked
 // ones first; then, for the locked ones the service would not delete, one
-// Unlock and their deletion once more.
+// Unlock and their deletion once more. One that may not unlock looks at the
+// default collection first: a locked one may hide its items (KeePassXC), and
+// finding none there proves nothing gone.
 class Deletion
 {
 public:
@@ -54,6 +74,26 @@ private:
             return;
         }
         deletion->m_service.reset(SECRET_SERVICE(g_object_ref(service)));
+        if (deletion->m_unlocking.allowed) {
+            search(std::move(deletion));
+            return;
+        }
+        GCancellable *cancellable = deletion->m_cancellable.get();
+        auto held = std::make_shared<std::unique_ptr<Deletion>>(std::move(deletion));
+        KeyringUnlock::defaultCollection(service, cancellable, TavroKeyring::Unlocking {}, [held](KeyringUnlock::CollectionState state) {
+            std::unique_ptr<Deletion> deletion = std::move(*held);
+            if (state == KeyringUnlock::CollectionState::Locked) {
+                deletion->m_collectionLocked = true;
+                deletion->finish();
+                return;
+            }
+            search(std::move(deletion));
+        });
+    }
+
+    static void search(std::unique_ptr<Deletion> deletion)
+    {
+        SecretService *service = deletion->m_service.get();
         GHashTable *attributes = deletion->m_attributes.get();
         GCancellable *cancellable = deletion->m_cancellable.get();
         secret_service_search_for_dbus_paths(service, nullptr, attributes, cancellable, pathsFound, deletion.release());
@@ -148,11 +188,11 @@ private:
 
     void finish()
     {
-        const bool left = !m_locked.empty();
+        const bool left = m_collectionLocked || !m_locked.empty();
         if (left) {
-            s_left.insert(m_uuid, std::shared_ptr<GHashTable>(g_hash_table_ref(m_attributes.get()), g_hash_table_unref));
+            remember(m_uuid);
         } else if (m_error.isEmpty()) {
-            s_left.remove(m_uuid);
+            forget(m_uuid);
         }
         m_done(m_error, left);
     }
@@ -169,6 +209,7 @@ private:
     // Those the service would not delete while locked.
     std::vector<QByteArray> m_locked;
     bool m_unlockTried = false;
+    bool m_collectionLocked = false;
     QString m_error; // the first other failure
 };
 
@@ -181,21 +222,32 @@ void KeyringDeletion::start(
     Deletion::start(std::make_unique<Deletion>(uuid, std::move(attributes), unlocking, cancellable, std::move(done)));
 }
 
-void KeyringDeletion::retryLeft()
+void KeyringDeletion::load()
+{
+    s_left = LeftDeletionsFile::read();
+    if (!s_left.isEmpty()) {
+        agentDebug() << "the locked items of" << s_left.size() << "deleted connections are still to be removed";
+    }
+}
+
+void KeyringDeletion::retryLeft(AttributesOf attributesOf)
 {
     if (s_left.isEmpty() || s_retrying) {
         return;
     }
-    s_retrying = true;
-    const QHash<QString, std::shared_ptr<GHashTable>> left = s_left;
-    auto pending = std::make_shared<int>(left.size());
-    for (auto it = left.cbegin(); it != left.cend(); ++it) {
-        const QString uuid = it.key();
-        AttributesPtr attributes(g_hash_table_ref(it.value().get()));
+    const QSet<QString> left = s_left;
+    std::vector<std::unique_ptr<Deletion>> deletions;
+    auto pending = std::make_shared<int>(0);
+    for (const QString &uuid : left) {
+        AttributesPtr attributes = attributesOf(uuid);
+        if (!attributes) {
+            forget(uuid);
+            continue;
+        }
         // Nobody waits for it, so nothing cancels it.
-        Deletion::start(
-            std::make_unique<Deletion>(uuid, std::move(attributes), TavroKeyring::Unlocking {}, nullptr, [uuid, pending](const QString &, bool locked) {
-                if (!locked) {
+        deletions.push_back(
+            std::make_unique<Deletion>(uuid, std::move(attributes), TavroKeyring::Unlocking {}, nullptr, [uuid, pending](const QString &error, bool locked) {
+                if (!locked && error.isEmpty()) {
                     agentDebug() << "the locked items of deleted connection" << uuid << "are gone now";
                 }
                 if (--*pending == 0) {
@@ -203,9 +255,14 @@ void KeyringDeletion::retryLeft()
                 }
             }));
     }
+    *pending = int(deletions.size());
+    s_retrying = *pending > 0;
+    for (std::unique_ptr<Deletion> &deletion : deletions) {
+        Deletion::start(std::move(deletion));
+    }
 }
 
 void KeyringDeletion::forgetLeft(const QString &uuid)
 {
-    s_left.remove(uuid);
+    forget(uuid);
 }

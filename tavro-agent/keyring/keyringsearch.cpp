@@ -211,22 +211,25 @@ private:
             read(call.search);
             return;
         }
-        // Without leave to unlock, the keyring's prompt must not show: the
-        // locked items count as absent.
-        if (!search->m_unlocking.allowed) {
-            search->m_lockedLeft = true;
-            read(call.search);
-            return;
-        }
         for (const gchar **path = locked; *path; ++path) {
             search->m_locked.emplace_back(*path);
         }
         const std::shared_ptr<Search> &again = call.search;
-        KeyringUnlock::start(search->m_service.get(),
-                             search->m_locked,
-                             search->m_cancellable.get(),
-                             search->m_unlocking.waits,
-                             [again](const std::vector<QByteArray> &unlocked) { lockedOnesUnlocked(again, unlocked); });
+        KeyringUnlock::mayUnlock(search->m_service.get(), search->m_cancellable.get(), search->m_unlocking, [again](bool may) {
+            // Without leave to unlock, the keyring's prompt must not show: the
+            // locked items count as absent.
+            if (!may) {
+                again->m_locked.clear();
+                again->m_lockedLeft = true;
+                read(again);
+                return;
+            }
+            KeyringUnlock::start(again->m_service.get(),
+                                 again->m_locked,
+                                 again->m_cancellable.get(),
+                                 again->m_unlocking.waits,
+                                 [again](const std::vector<QByteArray> &unlocked) { lockedOnesUnlocked(again, unlocked); });
+        });
     }
 
     static void collectionSettled(const std::shared_ptr<Search> &search, KeyringUnlock::CollectionState state)

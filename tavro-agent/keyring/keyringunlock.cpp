@@ -4,6 +4,8 @@
 
 #include "keyringunlock.h"
 
+#include "keyring/kwalletopen.h"
+
 #include <memory>
 
 namespace {
@@ -119,17 +121,34 @@ void lockRead(GObject *source, GAsyncResult *result, gpointer data)
         collection->done(KeyringUnlock::CollectionState::Open);
         return;
     }
-    if (!collection->unlocking.allowed) {
-        collection->done(KeyringUnlock::CollectionState::Locked);
-        return;
-    }
     SecretService *service = collection->service.get();
     GCancellable *cancellable = collection->cancellable.get();
-    // Unlock takes the collection's own path, not its alias.
-    secret_service_read_alias_dbus_path(service, "default", cancellable, aliasRead, collection.release());
+    const TavroKeyring::Unlocking unlocking = collection->unlocking;
+    // Shared, so that a cancelled check, which never calls back, still frees it.
+    auto held = std::make_shared<std::unique_ptr<Collection>>(std::move(collection));
+    KeyringUnlock::mayUnlock(service, cancellable, unlocking, [held](bool may) {
+        std::unique_ptr<Collection> collection = std::move(*held);
+        if (!may) {
+            collection->done(KeyringUnlock::CollectionState::Locked);
+            return;
+        }
+        SecretService *service = collection->service.get();
+        GCancellable *cancellable = collection->cancellable.get();
+        // Unlock takes the collection's own path, not its alias.
+        secret_service_read_alias_dbus_path(service, "default", cancellable, aliasRead, collection.release());
+    });
 }
 
 } // namespace
+
+void KeyringUnlock::mayUnlock(SecretService *service, GCancellable *cancellable, const TavroKeyring::Unlocking &unlocking, std::function<void(bool may)> done)
+{
+    if (unlocking.allowed) {
+        done(true);
+        return;
+    }
+    KWalletOpen::check(service, cancellable, std::move(done));
+}
 
 void KeyringUnlock::defaultCollection(SecretService *service, GCancellable *cancellable, const TavroKeyring::Unlocking &unlocking, CollectionDone done)
 {

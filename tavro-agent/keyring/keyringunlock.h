@@ -32,8 +32,13 @@ enum class CollectionState {
 };
 using CollectionDone = std::function<void(CollectionState state)>;
 
-// Whether the default collection is locked; unlocks it when `unlocking`
-// allows it. Some providers (KeePassXC with its database locked) show no
+// Whether an unlock may go ahead: with leave to unlock, or where it shows no
+// window at all (kwalletd5's wallet, open since the login, yet calling itself
+// locked). A cancelled check calls nothing back.
+void mayUnlock(SecretService *service, GCancellable *cancellable, const TavroKeyring::Unlocking &unlocking, std::function<void(bool may)> done);
+
+// Whether the default collection is locked; unlocks it when mayUnlock()
+// says so. Some providers (KeePassXC with its database locked) show no
 // locked items at all: only the collection tells.
 void defaultCollection(SecretService *service, GCancellable *cancellable, const TavroKeyring::Unlocking &unlocking, CollectionDone done);
 

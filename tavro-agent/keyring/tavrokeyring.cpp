@@ -177,7 +177,7 @@ private:
         // A dismissed prompt gives neither a path nor an error; "/" is no item either.
         const bool made = path && g_strcmp0(path, "/") != 0;
         if (made) {
-            KeyringDeletion::retryLeft();
+            KeyringDeletion::retryLeft(connectionAttributes);
         }
         store->m_done(made ? QString::fromUtf8(path) : QString(), errorText(error), g_error_matches(error, SECRET_ERROR, SECRET_ERROR_IS_LOCKED));
     }
@@ -384,7 +384,14 @@ private:
 
 void TavroKeyring::prepare()
 {
-    KeyringService::get(nullptr, [](SecretService *, const GError *) {});
+    KeyringDeletion::load();
+    // A deletion left for later in an earlier session goes as soon as the
+    // keyring is open; a locked one is left alone until then.
+    KeyringService::get(nullptr, [](SecretService *service, const GError *) {
+        if (service) {
+            KeyringDeletion::retryLeft(connectionAttributes);
+        }
+    });
 }
 
 bool TavroKeyring::search(const QString &uuid, const QString &settingName, const Unlocking &unlocking, GCancellable *cancellable, SearchDone done)
@@ -398,7 +405,7 @@ bool TavroKeyring::search(const QString &uuid, const QString &settingName, const
     }
     KeyringSearchRun::start(std::move(attributes), uuidText + '\0' + settingText, unlocking, cancellable, [done = std::move(done)](const KeyringSearch &found) {
         if (found.error.isEmpty() && !found.locked) {
-            KeyringDeletion::retryLeft();
+            KeyringDeletion::retryLeft(connectionAttributes);
         }
         done(found);
     });

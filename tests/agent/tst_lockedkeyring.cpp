@@ -7,11 +7,14 @@
 
 #include <NetworkManagerQt/SecretAgent>
 
+#include <QCryptographicHash>
 #include <QDBusArgument>
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QTest>
@@ -221,6 +224,56 @@ private:
     bool m_locked = false;
 };
 
+// Where the agent keeps the deletions it could not do yet: the test bed's
+// state directory, never the real home.
+QString deletionsFile()
+{
+    return qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/tavro-agent/deletions-left");
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// kwalletd5's wallet as a new session finds it: opened by the login
+// (pamOpen, as pam_kwallet does), yet its collection and every item call
+// themselves locked until a client has written to it. Or closed, where an
+// unlock would show kwalletd5's password window; opened again when this goes.
+class UntouchedKWallet
+{
+public:
+    explicit UntouchedKWallet(bool open = true)
+    {
+        kwallet().call(QStringLiteral("closeAllWallets"));
+        if (open) {
+            openWallet();
+        }
+        m_untouched = QTest::qWaitFor(LockedKeePassXc::isLocked, 10000);
+    }
+    ~UntouchedKWallet() { openWallet(); }
+    UntouchedKWallet(const UntouchedKWallet &) = delete;
+    UntouchedKWallet &operator=(const UntouchedKWallet &) = delete;
+
+    bool untouched() const { return m_untouched; }
+
+private:
+    static QDBusInterface kwallet()
+    {
+        return QDBusInterface(QStringLiteral("org.kde.kwalletd5"), QStringLiteral("/modules/kwalletd5"), QStringLiteral("org.kde.KWallet"));
+    }
+
+    static void openWallet()
+    {
+        // The test bed's password as pam_kwallet hands it over.
+        const QByteArray key = QCryptographicHash::hash("made-up-testbed-password", QCryptographicHash::Sha512).left(56);
+        kwallet().call(QStringLiteral("pamOpen"), QStringLiteral("kdewallet"), key, 0);
+    }
+
+    bool m_untouched = false;
+};
+
 QString picturePath(const QString &name)
 {
     const QString dir = QStringLiteral(TAVRO_SCREENSHOT_DIR);
@@ -252,10 +305,20 @@ private Q_SLOTS:
     void saveIntoLockedCollection();
     void deleteWithLockedItems_data();
     void deleteWithLockedItems();
+    void deletionLeftOutlivesTheAgent_data();
+    void deletionLeftOutlivesTheAgent();
+    void damagedDeletionsFile_data();
+    void damagedDeletionsFile();
     void promptHoldsOnlyItsConnection();
+    void cancelledPromptHoldsNothing();
+    void readFromUntouchedKWallet_data();
+    void readFromUntouchedKWallet();
+    void saveIntoUntouchedKWallet_data();
+    void saveIntoUntouchedKWallet();
 
 private:
     QString trackedUuid();
+    bool restartAgent();
 
     std::unique_ptr<RegisteredAgent> m_agent;
     std::unique_ptr<LogCapture> m_log;
@@ -296,6 +359,15 @@ QString TestLockedKeyring::trackedUuid()
 {
     m_uuids.append(newUuid());
     return m_uuids.constLast();
+}
+
+// As at a logout and a login: the agent ends, and a new one reads what the
+// old one left.
+bool TestLockedKeyring::restartAgent()
+{
+    m_agent.reset();
+    m_agent = std::make_unique<RegisteredAgent>();
+    return m_agent->waitForRegistration();
 }
 
 void TestLockedKeyring::getSecrets_data()
@@ -744,6 +816,97 @@ void TestLockedKeyring::deleteWithLockedItems()
     QCOMPARE(secretsOf(other), QStringList { QStringLiteral("made-up-other-psk") });
 }
 
+void TestLockedKeyring::deletionLeftOutlivesTheAgent_data()
+{
+    QTest::addColumn<bool>("lockedAtStart");
+    QTest::newRow("open when the next agent starts: gone at its start") << false;
+    QTest::newRow("still locked then: gone after its first search") << true;
+}
+
+void TestLockedKeyring::deletionLeftOutlivesTheAgent()
+{
+    QFETCH(bool, lockedAtStart);
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("gnome-keyring's own: its prompter on the session bus");
+    }
+    QTRY_VERIFY(!QFile::exists(deletionsFile()));
+    const QString uuid = trackedUuid();
+    const QString other = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    QVERIFY(TestKeyring::storeConnectionSecret(other, wirelessSecurity, psk, QStringLiteral("made-up-other-psk"), QStringLiteral("Other key")));
+    std::optional<LockedDefaultCollection> lock;
+    lock.emplace();
+    QVERIFY(lock->locked());
+    {
+        KeyringPrompter prompter { KeyringPrompter::Refuse };
+        QVERIFY(prompter.isServing());
+        const AgentReply reply = m_agent->networkManager().deleteSecrets(pskProfile(uuid, QStringLiteral("Home")));
+        QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    }
+    // The UUID alone, for the user's eyes only.
+    QCOMPARE(contentsOf(deletionsFile()), uuid.toLatin1() + '\n');
+    QCOMPARE(QFile::permissions(deletionsFile()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+    if (!lockedAtStart) {
+        QVERIFY(lock->unlock());
+        lock.reset();
+    }
+    QVERIFY(restartAgent());
+    if (lockedAtStart) {
+        // A locked keyring at start is left alone, and so is the list.
+        QVERIFY(m_agent->networkManager().pingAgent());
+        QVERIFY(lock->isLocked());
+        QCOMPARE(contentsOf(deletionsFile()), uuid.toLatin1() + '\n');
+        QVERIFY(lock->unlock());
+        lock.reset();
+        QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
+        const AgentReply served = m_agent->networkManager().getSecrets(pskProfile(other, QStringLiteral("Other")), wirelessSecurity);
+        QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    }
+    QTRY_COMPARE(secretsOf(uuid), QStringList());
+    QTRY_VERIFY(!QFile::exists(deletionsFile()));
+    QCOMPARE(secretsOf(other), QStringList { QStringLiteral("made-up-other-psk") });
+}
+
+void TestLockedKeyring::damagedDeletionsFile_data()
+{
+    QTest::addColumn<bool>("directory"); // a directory where the file belongs
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("a line that is no UUID: the others still count") << false << QStringLiteral("are damaged: 1 lines are ignored");
+    QTest::newRow("unreadable") << true << QStringLiteral("cannot read the deletions left for later");
+}
+
+void TestLockedKeyring::damagedDeletionsFile()
+{
+    QFETCH(bool, directory);
+    QFETCH(QString, warning);
+    if (keyringProvider() != KeyringProvider::GnomeKeyring) {
+        QSKIP("the agent's own file: one provider shows it");
+    }
+    const QString uuid = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    QVERIFY(QDir().mkpath(QFileInfo(deletionsFile()).absolutePath()));
+    if (directory) {
+        QVERIFY(QDir().mkpath(deletionsFile()));
+    } else {
+        QFile file(deletionsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Home\n" + uuid.toLatin1() + "\n");
+    }
+
+    QVERIFY(restartAgent());
+    QVERIFY(m_log->contains(QtWarningMsg, warning));
+    const AgentReply served = m_agent->networkManager().getSecrets(pskProfile(newUuid(), QStringLiteral("Cafe")), wirelessSecurity);
+    QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    if (directory) {
+        QVERIFY(QDir(deletionsFile()).removeRecursively());
+        QCOMPARE(secretsOf(uuid), QStringList { storedPsk });
+    } else {
+        QTRY_COMPARE(secretsOf(uuid), QStringList());
+        QTRY_VERIFY(!QFile::exists(deletionsFile()));
+    }
+}
+
 void TestLockedKeyring::promptHoldsOnlyItsConnection()
 {
     if (keyringProvider() != KeyringProvider::GnomeKeyring) {
@@ -790,6 +953,118 @@ void TestLockedKeyring::promptHoldsOnlyItsConnection()
     const AgentReply sameReply = AgentCaller::waitForReply(sameConnection);
     QVERIFY2(!sameReply.isError(), qPrintable(describe(sameReply)));
     QCOMPARE(sameReply.secrets.value(wirelessSecurity).value(psk).toString(), QStringLiteral("made-up-new-psk"));
+}
+
+// A request cancelled while the keyring's window waits holds no later request
+// of its connection, although that window never answers it. KeePassXC's:
+// gnome-keyring 42 aborts when a client dismisses an unlock prompt that its
+// prompter still shows.
+void TestLockedKeyring::cancelledPromptHoldsNothing()
+{
+    if (keyringProvider() != KeyringProvider::KeePassXC) {
+        QSKIP("KeePassXC's own: its unlock window, dismissed by the cancel");
+    }
+    if (!m_keePassXcLock) {
+        m_keePassXcLock = std::make_unique<LockedKeePassXc>();
+    }
+    QVERIFY(m_keePassXcLock->locked());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    DialogScript noDialog;
+
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    const NMVariantMapMap profile = pskProfile(newUuid(), QStringLiteral("Home"));
+    const QDBusPendingCall held = networkManager.getSecretsAsync(profile, wirelessSecurity, {}, allowInteraction | userRequested);
+    QVERIFY(QTest::qWaitFor([&] { return promptCalls(monitor) == 1; }, 10000));
+    const AgentReply cancel = networkManager.cancelGetSecrets(wirelessSecurity);
+    QVERIFY2(!cancel.isError(), qPrintable(describe(cancel)));
+    QCOMPARE(AgentCaller::waitForReply(held).errorName, agentErrors + QStringLiteral("AgentCanceled"));
+    // The cancel takes the keyring's window along.
+    QTRY_COMPARE(callsOf(monitor, QStringLiteral("org.freedesktop.Secret.Prompt"), QStringLiteral("Dismiss")), 1);
+
+    const AgentReply next = networkManager.getSecrets(profile, wirelessSecurity);
+    QVERIFY2(!next.isError(), qPrintable(describe(next)));
+    QCOMPARE(next.secrets.value(wirelessSecurity).value(psk).toString(), QString());
+    QCOMPARE(noDialog.dialogsSeen(), 0);
+    QVERIFY(LockedKeePassXc::isLocked());
+}
+
+void TestLockedKeyring::readFromUntouchedKWallet_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("flags 0") << 0u << true;
+    QTest::newRow("flags 1: no notification") << allowInteraction << true;
+    QTest::newRow("flags 0, the wallet closed: no unlock, no secret") << 0u << false;
+}
+
+// Its items say locked, but their unlock shows nothing: no request has to
+// ask for it, and none goes without the stored secret.
+void TestLockedKeyring::readFromUntouchedKWallet()
+{
+    QFETCH(uint, flags);
+    QFETCH(bool, open);
+    if (keyringProvider() != KeyringProvider::KWallet) {
+        QSKIP("kwalletd5's own: a wallet opened at login, not yet written to");
+    }
+    const QString uuid = trackedUuid();
+    QVERIFY(TestKeyring::storeConnectionSecret(uuid, wirelessSecurity, psk, storedPsk, QStringLiteral("Home key")));
+    UntouchedKWallet wallet(open);
+    QVERIFY(wallet.untouched());
+    NotificationService notifications;
+    QVERIFY(notifications.isServing());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    DialogScript noDialog;
+
+    const AgentReply reply = m_agent->networkManager().getSecrets(pskProfile(uuid, QStringLiteral("Home")), wirelessSecurity, {}, flags);
+    QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), open ? storedPsk : QString());
+    QCOMPARE(unlockCalls(monitor), open ? 1 : 0);
+    QCOMPARE(notifications.posted().size(), 0);
+    QCOMPARE(noDialog.dialogsSeen(), 0);
+    QCOMPARE(m_log->contains(QtWarningMsg, QStringLiteral("the keyring is locked")), !open);
+}
+
+void TestLockedKeyring::saveIntoUntouchedKWallet_data()
+{
+    QTest::addColumn<bool>("asked"); // the user's answer to a flags-5 request, or SaveSecrets
+    QTest::newRow("SaveSecrets") << false;
+    QTest::newRow("the answer to a request the user started") << true;
+}
+
+// Its collection says locked, but its unlock needs no window: a save goes in.
+void TestLockedKeyring::saveIntoUntouchedKWallet()
+{
+    QFETCH(bool, asked);
+    if (keyringProvider() != KeyringProvider::KWallet) {
+        QSKIP("kwalletd5's own: a wallet opened at login, not yet written to");
+    }
+    const QString uuid = trackedUuid();
+    UntouchedKWallet wallet;
+    QVERIFY(wallet.untouched());
+    BusMonitor monitor(sessionBusAddress());
+    QVERIFY(monitor.isMonitoring());
+    DialogScript script([](PasswordDialogDriver &dialog) {
+        dialog.typePassword(typedPsk);
+        dialog.clickConnect();
+    });
+
+    const NMVariantMapMap profile = pskProfile(uuid, QStringLiteral("Home"));
+    AgentReply reply;
+    if (asked) {
+        reply = m_agent->networkManager().getSecrets(profile, wirelessSecurity, {}, allowInteraction | userRequested);
+        QCOMPARE(reply.secrets.value(wirelessSecurity).value(psk).toString(), typedPsk);
+    } else {
+        reply = m_agent->networkManager().saveSecrets(withPsk(profile, typedPsk));
+    }
+    QVERIFY2(!reply.isError(), qPrintable(describe(reply)));
+    QCOMPARE(script.dialogsSeen(), asked ? 1 : 0);
+    // The agent's own: one unlock, whose prompt answers at once.
+    QCOMPARE(unlockCalls(monitor), 1);
+    QCOMPARE(promptCalls(monitor), 1);
+    QTRY_COMPARE(secretsOf(uuid), QStringList { typedPsk });
+    QVERIFY(!LockedKeePassXc::isLocked());
 }
 
 TAVRO_TESTBED_MAIN(TestLockedKeyring)

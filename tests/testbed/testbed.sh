@@ -115,14 +115,15 @@ root=$(mktemp -d "/tmp/tavro-testbed.$$.XXXXXX")
 echo "$root" >"$root_file"
 # Other users reach the bus sockets (the folders inside stay closed).
 chmod 711 "$root"
-mkdir -p "$root/home" "$root/runtime" "$root/data" "$root/config" "$root/cache"
-chmod 700 "$root/runtime" "$root/home" "$root/data" "$root/config" "$root/cache"
+mkdir -p "$root/home" "$root/runtime" "$root/data" "$root/config" "$root/cache" "$root/state"
+chmod 700 "$root/runtime" "$root/home" "$root/data" "$root/config" "$root/cache" "$root/state"
 home_env=(
     HOME="$root/home"
     XDG_RUNTIME_DIR="$root/runtime"
     XDG_DATA_HOME="$root/data"
     XDG_CONFIG_HOME="$root/config"
     XDG_CACHE_HOME="$root/cache"
+    XDG_STATE_HOME="$root/state"
 )
 
 if [[ $cmd == provider ]]; then
