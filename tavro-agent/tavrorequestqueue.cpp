@@ -205,7 +205,7 @@ void TavroRequestQueue::processNext()
             continue;
         }
         if (next->state == SecretRequest::WaitingForKeyring) {
-            agentDebug() << "queue: the keyring is" << next << "'s";
+            agentDebug() << "queue: the keyring's turn goes to" << next;
             next->state = SecretRequest::Running;
             const std::function<void()> turn = std::exchange(next->keyringTurn, nullptr);
             turn();
