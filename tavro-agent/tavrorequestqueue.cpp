@@ -10,19 +10,6 @@
 
 #include <utility>
 
-namespace {
-
-// For the debug log: which request moves, without any of its secrets.
-QDebug operator<<(QDebug debug, const SecretRequest *request)
-{
-    static const char *const kinds[] = { "GetSecrets", "SaveSecrets", "DeleteSecrets", "CancelGetSecrets" };
-    const QDebugStateSaver saver(debug);
-    debug.nospace() << kinds[request->kind] << '(' << request->connectionPath.path() << ' ' << request->settingName << ')';
-    return debug;
-}
-
-} // namespace
-
 void SecretRequest::CancellableDeleter::operator()(GCancellable *cancellable) const
 {
     g_cancellable_cancel(cancellable);
@@ -79,7 +66,6 @@ void TavroRequestQueue::add(SecretRequest *request)
     // keyring free starts in it, a pass of the event loop sooner.
     if (!m_scheduled && !first(SecretRequest::Running) && !first(SecretRequest::WaitingForKeyring) && first(SecretRequest::Queued) == request &&
         !heldByKeyringPrompt(request)) {
-        agentDebug() << "queue: runs" << request << "at once";
         request->state = SecretRequest::Running;
         Q_EMIT runRequest(request);
         return;
@@ -117,7 +103,6 @@ void TavroRequestQueue::keyringPromptWaits(SecretRequest *request, bool waiting)
     if (request->state != SecretRequest::Running && request->state != SecretRequest::WaitingOnKeyringPrompt) {
         return;
     }
-    agentDebug() << "queue:" << request << (waiting ? "waits on the keyring's prompt" : "is back from the keyring's prompt");
     // Back from the prompt it runs on at once, beside whatever started
     // meanwhile: that is another connection's.
     request->state = waiting ? SecretRequest::WaitingOnKeyringPrompt : SecretRequest::Running;
@@ -128,7 +113,6 @@ void TavroRequestQueue::keyringPromptWaits(SecretRequest *request, bool waiting)
 
 void TavroRequestQueue::finish(SecretRequest *request)
 {
-    agentDebug() << "queue: ended" << request;
     request->state = SecretRequest::Done;
     m_requests.removeOne(request);
     // Callers are still on its stack.
@@ -205,14 +189,12 @@ void TavroRequestQueue::processNext()
             continue;
         }
         if (next->state == SecretRequest::WaitingForKeyring) {
-            agentDebug() << "queue: the keyring's turn goes to" << next;
             next->state = SecretRequest::Running;
             const std::function<void()> turn = std::exchange(next->keyringTurn, nullptr);
             turn();
             return;
         }
         if (next->state == SecretRequest::Queued) {
-            agentDebug() << "queue: runs" << next;
             next->state = SecretRequest::Running;
             Q_EMIT runRequest(next);
             return;
