@@ -185,7 +185,7 @@ void TestSequences::timedRun()
     }
     const int shrinkBudget =
         qEnvironmentVariableIsSet("TAVRO_SEQUENCE_SHRINK_SECONDS") ? qEnvironmentVariableIntValue("TAVRO_SEQUENCE_SHRINK_SECONDS") : shrinkSeconds;
-    qInfo("agent: %s", m_binary ? "the program on Xvfb" : "in the test process");
+    qInfo("agent: %s, from seed %llu", m_binary ? "the program on Xvfb" : "in the test process", seed);
     const int eventsBefore = m_runner->eventsRun();
     QElapsedTimer clock;
     clock.start();
