@@ -18,7 +18,9 @@ class AgentProcess;
 // user would: its visible windows are its prompts, the title names the
 // connection, the value is typed into the field that has the focus, Return
 // connects and Escape cancels. Its log is what it writes to its standard
-// output and error.
+// output and error. It sees less than the in-process driver: only the
+// title, a prompt that takes no answer only as a window that stays open,
+// and one field filled per prompt; it gives the window the focus itself.
 class BinaryDriver : public AgentDriver
 {
 public:
