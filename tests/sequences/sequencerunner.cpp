@@ -616,7 +616,8 @@ void SequenceRunner::checkAfterEvent()
     // The agent answers, also while the keyring stands still; the answer
     // comes after everything it sent before.
     if (!m_networkManager->pingAgent(10000)) {
-        fail(QStringLiteral("the agent does not answer a ping"));
+        // The program may have ended during the wait.
+        fail(m_driver->isAlive() ? QStringLiteral("the agent does not answer a ping") : QStringLiteral("the agent has ended"));
         return;
     }
     collectAnswers();
