@@ -4,17 +4,10 @@
 
 #include "sequencerunner.h"
 
-#include "prompt/tavropassworddialog.h"
 #include "tavrotestbed.h"
 
-#include <tavrosdk-qtwidgets/tpasswordedit.h>
-
-#include <QApplication>
 #include <QDBusArgument>
 #include <QDeadlineTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -150,24 +143,6 @@ QString describe(const QSet<QString> &values)
     return QLatin1Char('{') + list.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
-void replaceText(QLineEdit *field, const QString &text)
-{
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
-
-QPushButton *buttonNamed(TavroPasswordDialog *dialog, const QString &text)
-{
-    const auto buttons = dialog->findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->text().remove(QLatin1Char('&')) == text && button->isVisible()) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // One call to the agent and what happened while it was open.
@@ -226,26 +201,28 @@ struct SequenceRunner::Connection
     QHash<QString, Values> history; // every value the run gave each secret
 };
 
-SequenceRunner::SequenceRunner()
-    : m_fenceUuid(newUuid())
+SequenceRunner::SequenceRunner(std::unique_ptr<AgentDriver> driver)
+    : m_driver(std::move(driver))
+    , m_fenceUuid(newUuid())
 { }
 
 SequenceRunner::~SequenceRunner()
 {
     m_keyring.resume();
     // The agent goes first, unregistering from a NetworkManager still there.
-    m_agent.reset();
+    m_driver.reset();
 }
 
 bool SequenceRunner::setUp(QString *why)
 {
     m_notifications = std::make_unique<NotificationService>();
     m_networkManager = std::make_unique<NetworkManagerSide>();
-    m_agent = std::make_unique<InProcessAgent>();
-    m_log = std::make_unique<LogCapture>();
     m_clock.start();
     if (!m_notifications->isServing() || !m_networkManager->isServing()) {
         *why = QStringLiteral("the notification service or NetworkManager's side is not on the bus");
+        return false;
+    }
+    if (!m_driver->start(why)) {
         return false;
     }
     if (!m_networkManager->waitForRegistration()) {
@@ -260,7 +237,12 @@ QString SequenceRunner::run(const Sequence &sequence)
     m_failure.clear();
     m_calls.clear();
     m_connections.clear();
-    m_log->clear();
+    // A program that ended in the last sequence would fail this one too,
+    // and a shrink would keep no event of it.
+    if (!m_driver->isAlive()) {
+        restartAgent();
+    }
+    m_driver->clearLog();
     for (int c = 0; c < sequences::connectionCount; ++c) {
         Connection connection;
         connection.uuid = newUuid();
@@ -286,7 +268,7 @@ QString SequenceRunner::run(const Sequence &sequence)
     if (m_failure.isEmpty()) {
         checkKeyring();
     }
-    const QStringList leaked = m_log->linesContaining(secretPrefix);
+    const QStringList leaked = m_driver->logLines().filter(secretPrefix);
     if (m_failure.isEmpty() && !leaked.isEmpty()) {
         fail(QStringLiteral("the log holds a secret: ") + leaked.constFirst());
     }
@@ -495,7 +477,7 @@ void SequenceRunner::waitForAsking()
     // A user answers what shows: a request that needs one shows it as soon
     // as the keyring had nothing.
     const QDeadlineTimer deadline(askWaitMs);
-    while (!deadline.hasExpired() && visibleDialogs().isEmpty() && openNotifications().isEmpty()) {
+    while (!deadline.hasExpired() && m_driver->prompts().isEmpty() && openNotifications().isEmpty()) {
         bool mayAsk = false;
         for (Call *call : openCalls(-1)) {
             mayAsk = mayAsk || (call->kind == SequenceEvent::Get && (call->flags & allowInteraction) && !call->pending.isFinished());
@@ -510,30 +492,14 @@ void SequenceRunner::waitForAsking()
 void SequenceRunner::answerPrompt()
 {
     waitForAsking();
-    const QList<TavroPasswordDialog *> dialogs = visibleDialogs();
-    if (dialogs.isEmpty()) {
+    const QList<AgentDriver::Prompt> prompts = m_driver->prompts();
+    if (prompts.isEmpty()) {
         return;
     }
-    TavroPasswordDialog *dialog = dialogs.constFirst();
-    const int connection = connectionOfDialog(dialog);
+    const AgentDriver::Prompt &prompt = prompts.constFirst();
+    const int connection = connectionOfPrompt(prompt);
     const QString value = secretPrefix + QStringLiteral("typed-%1").arg(++m_valueCount);
-    const auto fields = dialog->findChildren<QLineEdit *>();
-    for (QLineEdit *field : fields) {
-        const bool secret = qobject_cast<tavrokit::TPasswordEdit *>(field) || qobject_cast<tavrokit::TPasswordEdit *>(field->parentWidget());
-        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) {
-            continue;
-        }
-        if (secret) {
-            replaceText(field, value);
-        } else if (field->text().isEmpty()) {
-            replaceText(field, QStringLiteral("fuzz-user"));
-        }
-    }
-    QPushButton *connect = buttonNamed(dialog, QStringLiteral("Connect"));
-    if (!connect || !connect->isEnabled()) {
-        fail(QStringLiteral("the prompt of %1 takes no answer").arg(sequences::connectionName(connection)));
-        return;
-    }
+    // The model first: a driver's answer may take the replies in while it waits.
     if (connection >= 0) {
         Connection &c = m_connections[connection];
         const QString &key = kinds().at(connection).promptKey;
@@ -555,25 +521,22 @@ void SequenceRunner::answerPrompt()
             call->allowed[key] += value;
         }
     }
-    QTest::mouseClick(connect, Qt::LeftButton);
+    if (!m_driver->answer(prompt, value)) {
+        fail(QStringLiteral("the prompt of %1 takes no answer").arg(sequences::connectionName(connection)));
+    }
 }
 
 void SequenceRunner::refusePrompt()
 {
     waitForAsking();
-    const QList<TavroPasswordDialog *> dialogs = visibleDialogs();
-    if (dialogs.isEmpty()) {
+    const QList<AgentDriver::Prompt> prompts = m_driver->prompts();
+    if (prompts.isEmpty()) {
         return;
     }
-    TavroPasswordDialog *dialog = dialogs.constFirst();
-    for (Call *call : openCalls(connectionOfDialog(dialog))) {
+    for (Call *call : openCalls(connectionOfPrompt(prompts.constFirst()))) {
         call->refused = true;
     }
-    if (QPushButton *cancel = buttonNamed(dialog, QStringLiteral("Cancel"))) {
-        QTest::mouseClick(cancel, Qt::LeftButton);
-    } else {
-        dialog->reject();
-    }
+    m_driver->refuse(prompts.constFirst());
 }
 
 void SequenceRunner::openNotification(bool open)
@@ -646,10 +609,15 @@ void SequenceRunner::fail(const QString &what)
 
 void SequenceRunner::checkAfterEvent()
 {
+    if (!m_driver->isAlive()) {
+        fail(QStringLiteral("the agent has ended"));
+        return;
+    }
     // The agent answers, also while the keyring stands still; the answer
     // comes after everything it sent before.
     if (!m_networkManager->pingAgent(10000)) {
-        fail(QStringLiteral("the agent does not answer a ping"));
+        // The program may have ended during the wait.
+        fail(m_driver->isAlive() ? QStringLiteral("the agent does not answer a ping") : QStringLiteral("the agent has ended"));
         return;
     }
     collectAnswers();
@@ -751,18 +719,18 @@ void SequenceRunner::checkPrompts()
     QString problem;
     do {
         problem.clear();
-        const QList<TavroPasswordDialog *> dialogs = visibleDialogs();
-        if (dialogs.size() > 1) {
-            problem = QStringLiteral("%1 prompts show at once").arg(dialogs.size());
+        const QList<AgentDriver::Prompt> prompts = m_driver->prompts();
+        if (prompts.size() > 1) {
+            problem = QStringLiteral("%1 prompts show at once").arg(prompts.size());
         }
-        for (TavroPasswordDialog *dialog : dialogs) {
-            const int connection = connectionOfDialog(dialog);
+        for (const AgentDriver::Prompt &prompt : prompts) {
+            const int connection = connectionOfPrompt(prompt);
             bool asked = false;
             for (Call *call : openCalls(connection)) {
                 asked = asked || (call->kind == SequenceEvent::Get && !call->pending.isFinished());
             }
             if (connection < 0 || !asked) {
-                problem = QStringLiteral("a prompt (\"%1\") shows for no open request").arg(dialog->windowTitle());
+                problem = QStringLiteral("a prompt (\"%1\") shows for no open request").arg(prompt.texts.value(0));
             }
         }
         for (uint id : openNotifications()) {
@@ -789,12 +757,12 @@ void SequenceRunner::checkBounds()
     if (m_keyring.isStopped()) {
         return;
     }
-    const bool asking = !visibleDialogs().isEmpty() || !openNotifications().isEmpty();
+    const bool asking = !m_driver->prompts().isEmpty() || !openNotifications().isEmpty();
     const qint64 now = m_clock.elapsed();
     for (Call *call : openCalls(-1)) {
         const bool mayWaitForUser = call->kind == SequenceEvent::Get && (call->flags & allowInteraction) && asking;
         if (!mayWaitForUser && now - call->boundFrom > quietBoundMs) {
-            const QStringList said = m_log->texts();
+            const QStringList said = m_driver->logLines();
             fail(call->name() + QStringLiteral(": no answer %1 ms after it could have had one; the agent's last lines:\n").arg(now - call->boundFrom) +
                  said.mid(qMax(0, said.size() - 12)).join(QLatin1Char('\n')));
             return;
@@ -816,10 +784,11 @@ void SequenceRunner::settle()
             break;
         }
         const bool open = !openCalls(-1).isEmpty();
-        if (!open && visibleDialogs().isEmpty() && openNotifications().isEmpty()) {
+        const bool prompting = !m_driver->prompts().isEmpty();
+        if (!open && !prompting && openNotifications().isEmpty()) {
             break;
         }
-        if (!visibleDialogs().isEmpty()) {
+        if (prompting) {
             refusePrompt();
         } else if (!openNotifications().isEmpty()) {
             openNotification(false);
@@ -845,13 +814,21 @@ void SequenceRunner::waitForQueue()
     if (reply.isError()) {
         fail(QStringLiteral("the requests of callers that left did not end: a later removal was answered %1 (%2)").arg(reply.errorName, reply.errorMessage));
         // A stuck agent would fail every later sequence: they start on a new one.
-        const int registrations = m_networkManager->registrations().size();
-        m_agent.reset();
-        m_agent = std::make_unique<InProcessAgent>();
-        const QDeadlineTimer deadline(10000);
-        while (m_networkManager->registrations().size() == registrations && !deadline.hasExpired()) {
-            QTest::qWait(20);
-        }
+        restartAgent();
+    }
+}
+
+void SequenceRunner::restartAgent()
+{
+    const int registrations = m_networkManager->registrations().size();
+    QString why;
+    if (!m_driver->restart(&why)) {
+        fail(QStringLiteral("the agent did not start again: ") + why);
+        return;
+    }
+    const QDeadlineTimer deadline(10000);
+    while (m_networkManager->registrations().size() == registrations && !deadline.hasExpired()) {
+        QTest::qWait(20);
     }
 }
 
@@ -890,29 +867,9 @@ void SequenceRunner::checkKeyring()
 // ---------------------------------------------------------------------------
 // What shows
 
-QList<TavroPasswordDialog *> SequenceRunner::visibleDialogs() const
+int SequenceRunner::connectionOfPrompt(const AgentDriver::Prompt &prompt) const
 {
-    QList<TavroPasswordDialog *> visible;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        auto *dialog = qobject_cast<TavroPasswordDialog *>(window);
-        if (dialog && dialog->isVisible()) {
-            visible.append(dialog);
-        }
-    }
-    return visible;
-}
-
-int SequenceRunner::connectionOfDialog(TavroPasswordDialog *dialog) const
-{
-    // The title is the connection's name, or for some forms what they ask
-    // for; then a label names the connection.
-    QStringList texts { dialog->windowTitle() };
-    const auto labels = dialog->findChildren<QLabel *>();
-    for (const QLabel *label : labels) {
-        texts.append(label->text());
-    }
-    for (const QString &text : qAsConst(texts)) {
+    for (const QString &text : prompt.texts) {
         for (int c = 0; c < kinds().size(); ++c) {
             if (text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(kinds().at(c).id)))) {
                 return c;
@@ -954,7 +911,7 @@ QList<uint> SequenceRunner::openNotifications() const
 QString SequenceRunner::stateKey()
 {
     QString key = m_keyring.isStopped() ? QStringLiteral("stopped") : QStringLiteral("running");
-    const QList<TavroPasswordDialog *> dialogs = visibleDialogs();
+    const QList<AgentDriver::Prompt> prompts = m_driver->prompts();
     const QList<uint> notifications = openNotifications();
     for (int c = 0; c < int(m_connections.size()); ++c) {
         int gets = 0;
@@ -968,8 +925,8 @@ QString SequenceRunner::stateKey()
             held += values.size() > 1 ? QLatin1Char('?') : values.contains(QString()) ? QLatin1Char('-') : QLatin1Char('+');
         }
         bool prompted = false;
-        for (TavroPasswordDialog *dialog : dialogs) {
-            prompted = prompted || connectionOfDialog(dialog) == c;
+        for (const AgentDriver::Prompt &prompt : prompts) {
+            prompted = prompted || connectionOfPrompt(prompt) == c;
         }
         bool notified = false;
         for (uint id : notifications) {

@@ -5,6 +5,7 @@
 #ifndef SEQUENCERUNNER_H
 #define SEQUENCERUNNER_H
 
+#include "agentdriver.h"
 #include "keyringcontrol.h"
 #include "sequence.h"
 
@@ -20,16 +21,13 @@
 #include <memory>
 #include <vector>
 
-class TavroPasswordDialog;
-
 namespace testbed {
-class InProcessAgent;
-class LogCapture;
 class NetworkManagerSide;
 class NotificationService;
 } // namespace testbed
 
-// Plays sequences of events against the agent over the private buses, as
+// Plays sequences of events against the agent (in the test process or the
+// program, as the driver runs it) over the private buses, as
 // NetworkManager, the user, the desktop and the keyring would, and checks
 // after every event and at the end what a small model says:
 // - every call of a caller that is still there gets one answer, of a kind
@@ -48,13 +46,13 @@ class NotificationService;
 class SequenceRunner
 {
 public:
-    SequenceRunner();
+    explicit SequenceRunner(std::unique_ptr<AgentDriver> driver);
     ~SequenceRunner();
     SequenceRunner(const SequenceRunner &) = delete;
     SequenceRunner &operator=(const SequenceRunner &) = delete;
 
-    // False, with the reason, when the buses, the agent or the notification
-    // service are not there.
+    // Starts the agent through the driver. False, with the reason, when the
+    // buses, the agent or the notification service are not there.
     bool setUp(QString *why);
 
     // Plays the sequence on connections of its own; empty when every
@@ -100,11 +98,12 @@ private:
     void checkBounds();
     void settle();
     void waitForQueue();
+    // A new agent, registered with NetworkManager's side.
+    void restartAgent();
     void checkKeyring();
     void fail(const QString &what);
 
-    QList<TavroPasswordDialog *> visibleDialogs() const;
-    int connectionOfDialog(TavroPasswordDialog *dialog) const;
+    int connectionOfPrompt(const AgentDriver::Prompt &prompt) const;
     int connectionOfNotification(uint id) const;
     QList<uint> openNotifications() const;
     QString stateKey();
@@ -112,8 +111,7 @@ private:
     std::unique_ptr<testbed::NotificationService> m_notifications;
     std::unique_ptr<testbed::NetworkManagerSide> m_networkManager;
     std::vector<std::unique_ptr<testbed::NetworkManagerSide>> m_formerOwners;
-    std::unique_ptr<testbed::InProcessAgent> m_agent;
-    std::unique_ptr<testbed::LogCapture> m_log;
+    std::unique_ptr<AgentDriver> m_driver;
     KeyringControl m_keyring;
 
     std::vector<std::unique_ptr<Call>> m_calls;

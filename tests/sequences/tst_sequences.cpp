@@ -6,10 +6,15 @@
 // seeds, played against the agent and checked against a model (see
 // SequenceRunner), and the orders that once broke the request flow.
 //
+// TAVRO_SEQUENCE_AGENT=binary plays them against the tavro-agent program on a
+// display of its own, its prompts driven with xdotool (BinaryDriver); by
+// default the agent's objects run in the test process (InProcessDriver).
 // TAVRO_SEQUENCE_SECONDS runs new seeds for that long (scripts/fuzz
 // --sequences), a failure shrunk for TAVRO_SEQUENCE_SHRINK_SECONDS;
 // TAVRO_SEQUENCE_FILE replays a sequence written one event a
 // line, as a failure prints it.
+#include "binarydriver.h"
+#include "inprocessdriver.h"
 #include "sequencerunner.h"
 #include "tavrotestbed.h"
 
@@ -23,7 +28,10 @@
 
 namespace {
 // The seeds every test run plays: about a minute and a half in all.
-const quint64 seedsOfEveryRun[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
+const QList<quint64> seedsOfEveryRun { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
+// And against the program, where every look at the screen is a process: a
+// few of them, within about a minute.
+const QList<quint64> seedsOfBinaryRun { 1, 2, 3, 4 };
 // A failure found in a timed run is shrunk for at most this long.
 constexpr int shrinkSeconds = 900;
 // And one of the fixed seeds, within the test's time-out.
@@ -61,13 +69,23 @@ private:
     QString playAndShrink(const Sequence &sequence, int shrinkBudgetSeconds);
 
     std::unique_ptr<SequenceRunner> m_runner;
+    bool m_binary = false;
 };
 
 void TestSequences::initTestCase()
 {
     // Qt's own debug lines (accessibility, fonts) would drown the agent's.
     previousFilter = QLoggingCategory::installFilter(quietQt);
-    m_runner = std::make_unique<SequenceRunner>();
+    m_binary = qEnvironmentVariable("TAVRO_SEQUENCE_AGENT") == QLatin1String("binary");
+    if (m_binary) {
+        const QStringList missing = BinaryDriver::missingTools();
+        if (!missing.isEmpty()) {
+            QSKIP(qPrintable(missing.join(QStringLiteral(", ")) + QStringLiteral(" not installed: the program's prompts cannot be driven")));
+        }
+        m_runner = std::make_unique<SequenceRunner>(std::make_unique<BinaryDriver>());
+    } else {
+        m_runner = std::make_unique<SequenceRunner>(std::make_unique<InProcessDriver>());
+    }
     QString why;
     QVERIFY2(m_runner->setUp(&why), qPrintable(why));
 }
@@ -122,9 +140,8 @@ void TestSequences::knownOrders_data()
     QTest::newRow("a VPN answer rewrites only what it asked") << QStringList {
         QStringLiteral("save vpn agent-owned"), QStringLiteral("get vpn flags=5"), QStringLiteral("answer"), QStringLiteral("get vpn flags=1")
     };
-    QTest::newRow("a save outlives the NetworkManager that sent it") << QStringList {
-        QStringLiteral("save 8021x agent-owned"), QStringLiteral("save 8021x system-owned"), QStringLiteral("networkmanager-restart")
-    };
+    QTest::newRow("a save outlives the NetworkManager that sent it")
+        << QStringList { QStringLiteral("save 8021x agent-owned"), QStringLiteral("save 8021x system-owned"), QStringLiteral("networkmanager-restart") };
     QTest::newRow("NetworkManager leaves while a prompt and a notification wait") << QStringList {
         QStringLiteral("get gsm flags=5"), QStringLiteral("get 8021x flags=1"), QStringLiteral("networkmanager-restart"), QStringLiteral("get gsm flags=0")
     };
@@ -142,7 +159,7 @@ void TestSequences::knownOrders()
 void TestSequences::fixedSeeds_data()
 {
     QTest::addColumn<quint64>("seed");
-    for (quint64 seed : seedsOfEveryRun) {
+    for (quint64 seed : m_binary ? seedsOfBinaryRun : seedsOfEveryRun) {
         QTest::addRow("seed %llu", seed) << seed;
     }
 }
@@ -168,6 +185,7 @@ void TestSequences::timedRun()
     }
     const int shrinkBudget =
         qEnvironmentVariableIsSet("TAVRO_SEQUENCE_SHRINK_SECONDS") ? qEnvironmentVariableIntValue("TAVRO_SEQUENCE_SHRINK_SECONDS") : shrinkSeconds;
+    qInfo("agent: %s, from seed %llu", m_binary ? "the program on Xvfb" : "in the test process", seed);
     const int eventsBefore = m_runner->eventsRun();
     QElapsedTimer clock;
     clock.start();
