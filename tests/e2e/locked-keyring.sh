@@ -50,6 +50,9 @@ trap 'stop_pid "$prompter"; stop_pid "$dunst"; stop_pid "$session_monitor"' EXIT
 # The prompter answers every unlock prompt as told: accept or refuse.
 use_prompter() {
     stop_pid "$prompter"
+    # The new prompter's shell truncates the log only once it runs: the last
+    # one's "serving" must not be read as the new one's.
+    rm -f "$prompter_log"
     "$prompter_program" "$1" <"$TAVRO_SANDBOX/keyring-password" >"$prompter_log" 2>&1 &
     prompter=$!
     wait_for 10 grep -q '^serving$' "$prompter_log" || fail "the keyring prompter did not start: $(cat "$prompter_log")"
