@@ -55,19 +55,6 @@ QStringList secretsOf(const QString &uuid)
     return secrets;
 }
 
-QList<TavroPasswordDialog *> visibleDialogs()
-{
-    QList<TavroPasswordDialog *> visible;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        auto *dialog = qobject_cast<TavroPasswordDialog *>(window);
-        if (dialog && dialog->isVisible()) {
-            visible.append(dialog);
-        }
-    }
-    return visible;
-}
-
 } // namespace
 
 // How the agent orders, cancels and finishes NetworkManager's requests.
@@ -119,7 +106,7 @@ void TestRequests::cleanupTestCase()
 void TestRequests::cleanup()
 {
     // No dialog of a case may leak into the next one.
-    for (TavroPasswordDialog *dialog : visibleDialogs()) {
+    for (TavroPasswordDialog *dialog : PasswordDialogDriver::visibleDialogs()) {
         dialog->reject();
     }
     for (const QString &uuid : qAsConst(m_uuids)) {
@@ -167,8 +154,8 @@ void TestRequests::retryCancelsTheStaleDialog()
     qInfo("cancel to AgentCanceled: %lld ms, to the dialog closed: %lld ms", answeredAfter, sinceCancel.elapsed());
 
     const QDBusPendingCall retry = networkManager().getSecretsAsync(profile, wirelessSecurity, {}, allowInteraction);
-    QTRY_COMPARE(visibleDialogs().size(), 1);
-    TavroPasswordDialog *fresh = visibleDialogs().constFirst();
+    QTRY_COMPARE(PasswordDialogDriver::visibleDialogs().size(), 1);
+    TavroPasswordDialog *fresh = PasswordDialogDriver::visibleDialogs().constFirst();
     QVERIFY(fresh != stale.data());
     PasswordDialogDriver freshDriver(fresh);
     freshDriver.typePassword(QStringLiteral("made-up-retry-psk"));
@@ -198,7 +185,7 @@ void TestRequests::promptsTakeTurns()
     // The second request has long reached the keyring and found nothing; its dialog still waits.
     QVERIFY(networkManager().pingAgent());
     QTest::qWait(200);
-    QCOMPARE(visibleDialogs(), QList<TavroPasswordDialog *> { first });
+    QCOMPARE(PasswordDialogDriver::visibleDialogs(), QList<TavroPasswordDialog *> { first });
 
     PasswordDialogDriver cafeDriver(first);
     cafeDriver.typePassword(QStringLiteral("made-up-cafe-psk"));
@@ -206,8 +193,8 @@ void TestRequests::promptsTakeTurns()
     const AgentReply cafeAnswer = AgentCaller::waitForReply(cafeCall);
     QCOMPARE(pskOf(cafeAnswer), QStringLiteral("made-up-cafe-psk"));
 
-    QTRY_COMPARE(visibleDialogs().size(), 1);
-    TavroPasswordDialog *second = visibleDialogs().constFirst();
+    QTRY_COMPARE(PasswordDialogDriver::visibleDialogs().size(), 1);
+    TavroPasswordDialog *second = PasswordDialogDriver::visibleDialogs().constFirst();
     QCOMPARE(second->windowTitle(), QStringLiteral("Library"));
     PasswordDialogDriver libraryDriver(second);
     libraryDriver.typePassword(QStringLiteral("made-up-library-psk"));
@@ -343,7 +330,7 @@ void TestRequests::lockedKeyringCountsAsEmpty()
     const AgentReply reply = AgentCaller::waitForReply(call);
     QVERIFY2(!reply.isError(), qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
     QCOMPARE(pskOf(reply), prompts ? QStringLiteral("made-up-typed-psk") : QString());
-    QVERIFY(visibleDialogs().isEmpty());
+    QVERIFY(PasswordDialogDriver::visibleDialogs().isEmpty());
     QVERIFY(lock.unlock());
     // The locked collection could not take the typed key: the stored one stays.
     QCOMPARE(secretsOf(uuid), QStringList { QStringLiteral("made-up-locked-psk") });
@@ -363,7 +350,7 @@ void TestRequests::cancelsThatDoNotApply()
     stranger.setAgent(networkManager().agent());
     QCOMPARE(stranger.cancelGetSecrets(wirelessSecurity).errorName, agentErrors + QStringLiteral("NotAuthorized"));
     QVERIFY(networkManager().pingAgent());
-    QCOMPARE(visibleDialogs(), QList<TavroPasswordDialog *> { dialog });
+    QCOMPARE(PasswordDialogDriver::visibleDialogs(), QList<TavroPasswordDialog *> { dialog });
 
     PasswordDialogDriver(dialog).clickCancel();
     QCOMPARE(AgentCaller::waitForReply(call).errorName, agentErrors + QStringLiteral("UserCanceled"));
@@ -423,7 +410,7 @@ void TestRequests::leavingNetworkManagerTakesItsRequests()
     QVERIFY(networkManager().pingAgent());
     QVERIFY(!shown.isFinished());
     QVERIFY(!waiting.isFinished());
-    QVERIFY(visibleDialogs().isEmpty());
+    QVERIFY(PasswordDialogDriver::visibleDialogs().isEmpty());
     QVERIFY(secretsOf(uuid).isEmpty());
     comeBack();
 }

@@ -9,26 +9,12 @@
 
 #include <tavrosdk-qtwidgets/tpasswordedit.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
-
-QList<TavroPasswordDialog *> visibleDialogs()
-{
-    QList<TavroPasswordDialog *> visible;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        auto *dialog = qobject_cast<TavroPasswordDialog *>(window);
-        if (dialog && dialog->isVisible()) {
-            visible.append(dialog);
-        }
-    }
-    return visible;
-}
 
 void replaceText(QLineEdit *field, const QString &text)
 {
@@ -84,7 +70,7 @@ bool InProcessDriver::restart(QString *why)
 QList<AgentDriver::Prompt> InProcessDriver::prompts()
 {
     QList<Prompt> shown;
-    const QList<TavroPasswordDialog *> dialogs = visibleDialogs();
+    const QList<TavroPasswordDialog *> dialogs = testbed::PasswordDialogDriver::visibleDialogs();
     for (TavroPasswordDialog *dialog : dialogs) {
         // The title is the connection's name, or for some forms what they ask
         // for; then a label names the connection.
@@ -103,7 +89,7 @@ QList<AgentDriver::Prompt> InProcessDriver::prompts()
 TavroPasswordDialog *InProcessDriver::dialogOf(const Prompt &prompt) const
 {
     // Compared by address only: the dialog of an old prompt may be gone.
-    const QList<TavroPasswordDialog *> dialogs = visibleDialogs();
+    const QList<TavroPasswordDialog *> dialogs = testbed::PasswordDialogDriver::visibleDialogs();
     for (TavroPasswordDialog *dialog : dialogs) {
         if (quint64(quintptr(dialog)) == prompt.id) {
             return dialog;

@@ -54,6 +54,19 @@ TavroPasswordDialog *PasswordDialogDriver::waitForActiveDialog(int timeoutMs)
     return active();
 }
 
+QList<TavroPasswordDialog *> PasswordDialogDriver::visibleDialogs()
+{
+    QList<TavroPasswordDialog *> visible;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<TavroPasswordDialog *>(window);
+        if (dialog && dialog->isVisible()) {
+            visible.append(dialog);
+        }
+    }
+    return visible;
+}
+
 TavroPasswordDialog *PasswordDialogDriver::dialog() const
 {
     return m_dialog;

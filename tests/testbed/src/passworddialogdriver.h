@@ -31,6 +31,8 @@ public:
     // own call stack (open(), show()); a dialog that an in-process agent runs
     // with exec() is driven through a DialogScript instead.
     static TavroPasswordDialog *waitForActiveDialog(int timeoutMs = 5000);
+    // Every password dialog that shows now, modal or not.
+    static QList<TavroPasswordDialog *> visibleDialogs();
 
     TavroPasswordDialog *dialog() const;
     bool isOpen() const;
