@@ -249,9 +249,8 @@ public:
     {
         GCancellable *cancellable = prune->m_cancellable.get();
         // Without the service the prune is skipped: the save has stored what it had.
-        KeyringService::get(cancellable, [prune = prune.release()](SecretService *service, const GError *) {
-            serviceFound(std::unique_ptr<Prune>(prune), service);
-        });
+        KeyringService::get(cancellable,
+                            [prune = prune.release()](SecretService *service, const GError *) { serviceFound(std::unique_ptr<Prune>(prune), service); });
     }
 
 private:
