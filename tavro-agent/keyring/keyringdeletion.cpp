@@ -66,7 +66,7 @@ public:
 private:
     static void serviceFound(std::unique_ptr<Deletion> deletion, SecretService *service, const GError *error)
     {
-        if (deletion->cancelled(error)) {
+        if (deletion->cancelled()) {
             return;
         }
         if (!service) {
@@ -106,7 +106,7 @@ private:
         g_auto(GStrv) unlocked = nullptr;
         g_auto(GStrv) locked = nullptr;
         const bool searched = secret_service_search_for_dbus_paths_finish(deletion->m_service.get(), result, &unlocked, &locked, &error);
-        if (deletion->cancelled(error)) {
+        if (deletion->cancelled()) {
             return;
         }
         if (!searched) {
@@ -139,7 +139,7 @@ private:
         std::unique_ptr<Deletion> deletion(static_cast<Deletion *>(data));
         g_autoptr(GError) error = nullptr;
         const bool deleted = secret_service_delete_item_dbus_path_finish(deletion->m_service.get(), result, &error);
-        if (deletion->cancelled(error)) {
+        if (deletion->cancelled()) {
             return;
         }
         QByteArray path = std::move(deletion->m_doomed.back());
@@ -197,7 +197,7 @@ private:
         m_done(m_error, left);
     }
 
-    bool cancelled(const GError *error) const { return isCancelled(error, m_cancellable.get()); }
+    bool cancelled() const { return isCancelled(m_cancellable.get()); }
 
     QString m_uuid;
     AttributesPtr m_attributes;

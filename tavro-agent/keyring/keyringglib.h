@@ -48,10 +48,14 @@ inline GObjectPtr<GCancellable> holdCancellable(GCancellable *cancellable)
     return GObjectPtr<GCancellable>(cancellable ? G_CANCELLABLE(g_object_ref(cancellable)) : nullptr);
 }
 
-// A cancelled call's owner has moved on: nothing may touch it any more.
-inline bool isCancelled(const GError *error, GCancellable *cancellable)
+// A call we cancelled: its owner has moved on, and nothing may touch it any
+// more. Only our own cancel counts. An error that merely reads "cancelled"
+// (GIO gives one now and then to a call of ours that nobody cancelled, and a
+// provider may send one) is a failure like any other: its owner still waits
+// for an answer.
+inline bool isCancelled(GCancellable *cancellable)
 {
-    return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED) || g_cancellable_is_cancelled(cancellable);
+    return cancellable && g_cancellable_is_cancelled(cancellable);
 }
 
 inline QString errorText(const GError *error)

@@ -121,7 +121,7 @@ private:
 
     static void serviceReady(const std::shared_ptr<Search> &search, SecretService *service, const GError *error)
     {
-        if (search->cancelled(error)) {
+        if (search->cancelled()) {
             return;
         }
         if (!service) {
@@ -163,7 +163,7 @@ private:
         Search *search = call.search.get();
         g_autoptr(GError) error = nullptr;
         g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-        if (search->cancelled(error)) {
+        if (search->cancelled()) {
             return;
         }
         if (!reply) {
@@ -343,7 +343,7 @@ private:
         Search *search = call.search.get();
         g_autoptr(GError) error = nullptr;
         g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-        if (search->cancelled(error) || search->dropped(call)) {
+        if (search->cancelled() || search->dropped(call)) {
             return;
         }
         // A secret that the session cannot decode went wrong in the session
@@ -405,7 +405,7 @@ private:
     // Once more, in a new session; the attributes read so far still count.
     static void sessionRenewed(const std::shared_ptr<Search> &search, SecretService *service, const GError *error)
     {
-        if (search->cancelled(error)) {
+        if (search->cancelled()) {
             return;
         }
         if (!service) {
@@ -427,7 +427,7 @@ private:
         Search *search = call.search.get();
         g_autoptr(GError) error = nullptr;
         g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-        if (search->cancelled(error) || search->dropped(call)) {
+        if (search->cancelled() || search->dropped(call)) {
             return;
         }
         Reading &reading = search->reading(call);
@@ -561,7 +561,7 @@ private:
         m_done(found);
     }
 
-    bool cancelled(const GError *error) const { return isCancelled(error, m_cancellable.get()); }
+    bool cancelled() const { return isCancelled(m_cancellable.get()); }
 
     AttributesPtr m_attributes;
     QByteArray m_setting;

@@ -44,14 +44,29 @@ struct Opening
 
 void open(std::unique_ptr<Opening> opening);
 
+// Why an opening that failed may well succeed when made anew, or null.
+const char *worthAnotherAttempt(const GError *error)
+{
+    if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS)) {
+        return "the keyring refused our session key";
+    }
+    // GIO ends an opening with "cancelled" when another caller's opening,
+    // under way beside it, is cancelled (seen after the provider had been
+    // started anew and stopped). This one was not.
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+        return "the opening came back cancelled, though we did not cancel it";
+    }
+    return nullptr;
+}
+
 void opened(GObject *, GAsyncResult *result, gpointer data)
 {
     std::unique_ptr<Opening> opening(static_cast<Opening *>(data));
     g_autoptr(GError) error = nullptr;
     GObjectPtr<SecretService> service(secret_service_get_finish(result, &error));
-    if (!service && opening->attempt < sessionAttempts && !isCancelled(error, opening->cancellable.get()) &&
-        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS)) {
-        agentDebug() << "the keyring refused our session key (" << errorText(error) << "): trying a new one";
+    const char *retry = service || isCancelled(opening->cancellable.get()) ? nullptr : worthAnotherAttempt(error);
+    if (retry && opening->attempt < sessionAttempts) {
+        agentDebug() << retry << "(" << errorText(error) << "): trying a new session";
         ++opening->attempt;
         open(std::move(opening));
         return;

@@ -34,7 +34,7 @@ void prompted(GObject *, GAsyncResult *result, gpointer data)
     g_autoptr(GError) error = nullptr;
     // A dismissed prompt gives neither a result nor an error.
     g_autoptr(GVariant) unlocked = secret_service_prompt_at_dbus_path_finish(unlock->service.get(), result, &error);
-    if (isCancelled(error, unlock->cancellable.get())) {
+    if (isCancelled(unlock->cancellable.get())) {
         return;
     }
     if (unlock->waits) {
@@ -48,7 +48,7 @@ void unlockAnswered(GObject *source, GAsyncResult *result, gpointer data)
     std::unique_ptr<Unlock> unlock(static_cast<Unlock *>(data));
     g_autoptr(GError) error = nullptr;
     g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-    if (isCancelled(error, unlock->cancellable.get())) {
+    if (isCancelled(unlock->cancellable.get())) {
         return;
     }
     if (!reply) {
@@ -85,7 +85,7 @@ void aliasRead(GObject *, GAsyncResult *result, gpointer data)
     std::unique_ptr<Collection> collection(static_cast<Collection *>(data));
     g_autoptr(GError) error = nullptr;
     g_autofree gchar *path = secret_service_read_alias_dbus_path_finish(collection->service.get(), result, &error);
-    if (isCancelled(error, collection->cancellable.get())) {
+    if (isCancelled(collection->cancellable.get())) {
         return;
     }
     if (!path) {
@@ -109,7 +109,7 @@ void lockRead(GObject *source, GAsyncResult *result, gpointer data)
     std::unique_ptr<Collection> collection(static_cast<Collection *>(data));
     g_autoptr(GError) error = nullptr;
     g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-    if (isCancelled(error, collection->cancellable.get())) {
+    if (isCancelled(collection->cancellable.get())) {
         return;
     }
     g_autoptr(GVariant) locked = nullptr;

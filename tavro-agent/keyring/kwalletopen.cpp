@@ -41,7 +41,7 @@ GVariant *replyOf(GObject *source, GAsyncResult *result, const std::unique_ptr<C
 {
     g_autoptr(GError) error = nullptr;
     GVariant *reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-    *cancelled = isCancelled(error, check->cancellable.get());
+    *cancelled = isCancelled(check->cancellable.get());
     if (!reply && !*cancelled) {
         check->done(false);
     }

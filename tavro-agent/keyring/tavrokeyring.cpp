@@ -116,7 +116,7 @@ private:
 
     static void serviceFound(std::unique_ptr<Store> store, SecretService *service, const GError *error)
     {
-        if (store->cancelled(error)) {
+        if (store->cancelled()) {
             return;
         }
         if (!service) {
@@ -160,7 +160,7 @@ private:
         std::unique_ptr<Store> store(static_cast<Store *>(data));
         g_autoptr(GError) error = nullptr;
         g_autofree gchar *path = secret_service_create_item_dbus_path_finish(store->m_service.get(), result, &error);
-        if (store->cancelled(error)) {
+        if (store->cancelled()) {
             return;
         }
         if (store->m_renewals < KeyringService::renewals && KeyringService::sessionLost(error, store->m_service.get())) {
@@ -198,7 +198,7 @@ private:
         std::unique_ptr<Store> store(static_cast<Store *>(data));
         g_autoptr(GError) error = nullptr;
         g_autofree gchar *path = secret_service_create_collection_dbus_path_finish(store->m_service.get(), result, &error);
-        if (store->cancelled(error)) {
+        if (store->cancelled()) {
             return;
         }
         if (!path) {
@@ -208,7 +208,7 @@ private:
         createItem(std::move(store), path);
     }
 
-    bool cancelled(const GError *error) const { return isCancelled(error, m_cancellable.get()); }
+    bool cancelled() const { return isCancelled(m_cancellable.get()); }
 
     std::unique_ptr<GHashTable, GHashTableUnref> m_properties;
     SecretValuePtr m_value;
@@ -248,15 +248,15 @@ public:
     static void start(std::unique_ptr<Prune> prune)
     {
         GCancellable *cancellable = prune->m_cancellable.get();
-        KeyringService::get(cancellable, [prune = prune.release()](SecretService *service, const GError *error) {
-            serviceFound(std::unique_ptr<Prune>(prune), service, error);
-        });
+        // Without the service the prune is skipped: the save has stored what it had.
+        KeyringService::get(cancellable,
+                            [prune = prune.release()](SecretService *service, const GError *) { serviceFound(std::unique_ptr<Prune>(prune), service); });
     }
 
 private:
-    static void serviceFound(std::unique_ptr<Prune> prune, SecretService *service, const GError *error)
+    static void serviceFound(std::unique_ptr<Prune> prune, SecretService *service)
     {
-        if (prune->cancelled(error)) {
+        if (prune->cancelled()) {
             return;
         }
         if (!service || !prune->m_attributes) {
@@ -277,7 +277,7 @@ private:
         g_auto(GStrv) unlocked = nullptr;
         g_auto(GStrv) locked = nullptr;
         const bool searched = secret_service_search_for_dbus_paths_finish(m_service.get(), result, &unlocked, &locked, &error);
-        cancelled = isCancelled(error, m_cancellable.get());
+        cancelled = isCancelled(m_cancellable.get());
         if (!searched || cancelled) {
             return false;
         }
@@ -357,7 +357,7 @@ private:
         std::unique_ptr<Prune> prune(static_cast<Prune *>(data));
         g_autoptr(GError) error = nullptr;
         secret_service_delete_item_dbus_path_finish(prune->m_service.get(), result, &error);
-        if (prune->cancelled(error)) {
+        if (prune->cancelled()) {
             return;
         }
         prune->m_doomed.pop_back();
@@ -367,7 +367,7 @@ private:
     // Without a search nothing is known of the written items: none counts as missing.
     void finish(bool searched) { m_done(searched ? m_missing : QSet<QString>()); }
 
-    bool cancelled(const GError *error) const { return isCancelled(error, m_cancellable.get()); }
+    bool cancelled() const { return isCancelled(m_cancellable.get()); }
 
     AttributesPtr m_attributes;
     // The written items that the search has not found (yet).

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void hangingCallHoldsOnlyItsRequest_data();
     void hangingCallHoldsOnlyItsRequest();
     void hangingStoreHoldsOnlyItsRequests();
+    void writeAnsweredAsCancelled_data();
+    void writeAnsweredAsCancelled();
 
 private:
     // A connection with its psk in the stand-in.
@@ -170,6 +172,10 @@ void TestMisbehavingProvider::answersEveryCall_data()
     QTest::newRow("session fails") << QStringLiteral("OpenSession") << Answer::Error << false;
     QTest::newRow("search fails") << QStringLiteral("SearchItems") << Answer::Error << false;
     QTest::newRow("secrets fail") << QStringLiteral("GetSecrets") << Answer::Error << false;
+    // An error that reads "cancelled" is a failure when nobody cancelled.
+    QTest::newRow("session answered as cancelled") << QStringLiteral("OpenSession") << Answer::Cancelled << false;
+    QTest::newRow("search answered as cancelled") << QStringLiteral("SearchItems") << Answer::Cancelled << false;
+    QTest::newRow("secrets answered as cancelled") << QStringLiteral("GetSecrets") << Answer::Cancelled << false;
 }
 
 // A request without interaction: the stored psk, or the keyring's error,
@@ -345,6 +351,40 @@ void TestMisbehavingProvider::hangingStoreHoldsOnlyItsRequests()
     const AgentReply served = networkManager.getSecrets(wifiProfile(other), wirelessSecurity, {}, 0, otherPath);
     QVERIFY2(!served.isError(), qPrintable(describe(served)));
     QCOMPARE(secretOf(served), QStringLiteral("made-up-other-psk"));
+}
+
+void TestMisbehavingProvider::writeAnsweredAsCancelled_data()
+{
+    QTest::addColumn<bool>("save"); // else a removal
+    QTest::addColumn<QString>("method");
+
+    QTest::newRow("save, its session") << true << QStringLiteral("OpenSession");
+    QTest::newRow("save, its store") << true << QStringLiteral("CreateItem");
+    QTest::newRow("removal, its search") << false << QStringLiteral("SearchItems");
+}
+
+// A save or removal whose keyring call comes back "cancelled", though the
+// agent cancelled nothing, ends with an error and leaves the keyring to the
+// next request.
+void TestMisbehavingProvider::writeAnsweredAsCancelled()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, method);
+
+    NetworkManagerSide &networkManager = m_agent->networkManager();
+    const QString other = storedPsk(QStringLiteral("made-up-next-psk"));
+    NMVariantMapMap written = wifiProfile(newUuid());
+    written[wirelessSecurity].insert(psk, QStringLiteral("made-up-lost-psk"));
+    m_service->setAnswer(method, Answer::Cancelled);
+    const QDBusPendingCall call = save ? networkManager.saveSecretsAsync(written) : networkManager.deleteSecretsAsync(written);
+    const AgentReply reply = AgentCaller::waitForReply(call, 15000);
+    QVERIFY(m_service->calls(method) > 0);
+    QVERIFY2(reply.isError() && reply.errorMessage.contains(QLatin1String("made-up failure")), qPrintable(describe(reply)));
+
+    m_service->setAnswer(method, Answer::Now);
+    const AgentReply served = networkManager.getSecrets(wifiProfile(other), wirelessSecurity);
+    QVERIFY2(!served.isError(), qPrintable(describe(served)));
+    QCOMPARE(secretOf(served), QStringLiteral("made-up-next-psk"));
 }
 
 TAVRO_TESTBED_MAIN_NO_KEYRING(TestMisbehavingProvider)

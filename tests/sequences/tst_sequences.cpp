@@ -145,6 +145,13 @@ void TestSequences::knownOrders_data()
     QTest::newRow("NetworkManager leaves while a prompt and a notification wait") << QStringList {
         QStringLiteral("get gsm flags=5"), QStringLiteral("get 8021x flags=1"), QStringLiteral("networkmanager-restart"), QStringLiteral("get gsm flags=0")
     };
+    // The search's session opening, cancelled, once took the save's opening
+    // under way beside it along: the save never ended (seed 6, under load).
+    QTest::newRow("a search cancelled while it opens the keyring's session leaves the save behind it its own")
+        << QStringList { QStringLiteral("keyring-restart"),  QStringLiteral("get wifi flags=5"), QStringLiteral("save 8021x not-saved"),
+                         QStringLiteral("keyring-stop"),     QStringLiteral("delete 8021x"),     QStringLiteral("get 8021x flags=5"),
+                         QStringLiteral("keyring-continue"), QStringLiteral("answer"),           QStringLiteral("cancel wifi"),
+                         QStringLiteral("get gsm flags=1") };
 }
 
 void TestSequences::knownOrders()

@@ -211,6 +211,10 @@ void StandInSecretService::serve(GDBusMethodInvocation *invocation, const QStrin
         g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.Failed", "made-up failure of the stand-in");
         return;
     }
+    if (answer == Answer::Cancelled) {
+        g_dbus_method_invocation_return_error_literal(invocation, G_IO_ERROR, G_IO_ERROR_CANCELLED, "made-up failure of the stand-in, sent as a cancel");
+        return;
+    }
     const auto answerNow = [this, invocation, method] {
         const QString path = QString::fromUtf8(g_dbus_method_invocation_get_object_path(invocation));
         QString error;

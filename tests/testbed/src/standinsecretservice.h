@@ -34,6 +34,9 @@ public:
         // The bus's own error to a call that came just after the provider
         // left (NameHasNoOwner).
         NoOwner,
+        // GIO's own "cancelled" error, as a GLib provider sends it, though
+        // the caller cancelled nothing.
+        Cancelled,
     };
 
     // One stored secret of a connection's setting, with the bytes it is
