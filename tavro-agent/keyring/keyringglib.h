@@ -50,9 +50,9 @@ inline GObjectPtr<GCancellable> holdCancellable(GCancellable *cancellable)
 
 // A call we cancelled: its owner has moved on, and nothing may touch it any
 // more. Only our own cancel counts. An error that merely reads "cancelled"
-// (GIO gives one now and then to a call of ours that nobody cancelled, and a
-// provider may send one) is a failure like any other: its owner still waits
-// for an answer.
+// (a provider may send one, and GLib gives one to every call that waits on a
+// bus connection set up under another caller's cancelled cancellable) is a
+// failure like any other: its owner still waits for an answer.
 inline bool isCancelled(GCancellable *cancellable)
 {
     return cancellable && g_cancellable_is_cancelled(cancellable);

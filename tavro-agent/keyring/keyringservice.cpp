@@ -44,29 +44,14 @@ struct Opening
 
 void open(std::unique_ptr<Opening> opening);
 
-// Why an opening that failed may well succeed when made anew, or null.
-const char *worthAnotherAttempt(const GError *error)
-{
-    if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS)) {
-        return "the keyring refused our session key";
-    }
-    // GIO ends an opening with "cancelled" when another caller's opening,
-    // under way beside it, is cancelled (seen after the provider had been
-    // started anew and stopped). This one was not.
-    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-        return "the opening came back cancelled, though we did not cancel it";
-    }
-    return nullptr;
-}
-
 void opened(GObject *, GAsyncResult *result, gpointer data)
 {
     std::unique_ptr<Opening> opening(static_cast<Opening *>(data));
     g_autoptr(GError) error = nullptr;
     GObjectPtr<SecretService> service(secret_service_get_finish(result, &error));
-    const char *retry = service || isCancelled(opening->cancellable.get()) ? nullptr : worthAnotherAttempt(error);
-    if (retry && opening->attempt < sessionAttempts) {
-        agentDebug() << retry << "(" << errorText(error) << "): trying a new session";
+    if (!service && opening->attempt < sessionAttempts && !isCancelled(opening->cancellable.get()) &&
+        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS)) {
+        agentDebug() << "the keyring refused our session key (" << errorText(error) << "): trying a new one";
         ++opening->attempt;
         open(std::move(opening));
         return;
@@ -77,9 +62,25 @@ void opened(GObject *, GAsyncResult *result, gpointer data)
     opening->ready(service.get(), error);
 }
 
+// GLib's session bus connection, held for the agent's life. Once nothing
+// holds it (libsecret lets its service go with a provider that quits), GLib
+// makes a new one at the next opening and sets it up under that caller's
+// cancellable: a request cancelled meanwhile ended every opening under way
+// with "cancelled", and the request behind it waited for good. The item
+// cache's filter also stays on this connection.
+void holdSessionBus()
+{
+    static GObjectPtr<GDBusConnection> held;
+    if (!held) {
+        // Without a session bus the opening itself reports it.
+        held.reset(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+    }
+}
+
 void open(std::unique_ptr<Opening> opening)
 {
     KeyringSignalBarrier::install();
+    holdSessionBus();
     GCancellable *cancellable = opening->cancellable.get();
     // libsecret's shared service, which keeps its session for every later call.
     secret_service_get(SECRET_SERVICE_OPEN_SESSION, cancellable, opened, opening.release());
