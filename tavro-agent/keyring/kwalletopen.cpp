@@ -40,12 +40,12 @@ void call(std::unique_ptr<Check> check,
 GVariant *replyOf(GObject *source, GAsyncResult *result, const std::unique_ptr<Check> &check, bool *cancelled)
 {
     g_autoptr(GError) error = nullptr;
-    GVariant *reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+    g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
     *cancelled = isCancelled(check->cancellable.get());
     if (!reply && !*cancelled) {
         check->done(false);
     }
-    return *cancelled ? nullptr : reply;
+    return *cancelled ? nullptr : g_steal_pointer(&reply);
 }
 
 void openAnswered(GObject *source, GAsyncResult *result, gpointer data)
